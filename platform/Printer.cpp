@@ -1,0 +1,93 @@
+#include "platform/Printer.h"
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Form.h"
+#include "platform/Regional.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <cups/cups.h>
+
+bool TPrintDialog::Execute()
+{
+    QPrintDialog dialog(&Printer());
+    dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintSelection |
+                      QPrintDialog::PrintShowPageSize);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        BindHelp(buttons->addButton(QDialogButtonBox::Help), HelpContext);
+    return RunModal(dialog) == QDialog::Accepted;
+}
+
+QPrinter& TPrintDialog::Printer()
+{
+    if (!Chosen) {
+        Chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A real printer knows its paper; for a file, Qt would take A4 everywhere.
+        if (Chosen->outputFormat() == QPrinter::PdfFormat &&
+            PaperLocale().measurementSystem() == QLocale::ImperialUSSystem)
+            Chosen->setPageSize(QPageSize(QPageSize::Letter));
+    }
+    return *Chosen;
+}
+
+TPrintJob::TPrintJob(QPrinter& printer, const QString& title)
+    : Printer(printer), Layout(printer.pageLayout()), Device(&printer)
+{
+    Layout.setMode(QPageLayout::StandardMode);
+    Layout.setMargins(Layout.minimumMargins());
+    if (printer.outputFileName().isEmpty()) {
+        printer.setDocName(title);
+        printer.setResolution(PixelsPerInch);
+        printer.setFullPage(true);
+    } else {
+        Pdf.open(QIODevice::WriteOnly);
+        PdfWriter = std::make_unique<QPdfWriter>(&Pdf);
+        PdfWriter->setTitle(title);
+        PdfWriter->setCreator(Application->Title);
+        PdfWriter->setResolution(PixelsPerInch);
+        PdfWriter->setPageLayout(QPageLayout(Layout.pageSize(), Layout.orientation(), {}));
+        Device = PdfWriter.get();
+    }
+    Check(Painter.begin(Device));
+    Painter.translate(UnprintableEdges().left(), UnprintableEdges().top());
+}
+
+TPrintJob::~TPrintJob()
+{
+    if (Painter.isActive() && !PdfWriter)
+        Printer.abort();
+}
+
+QSize TPrintJob::SheetSize() const
+{
+    return Layout.fullRectPixels(PixelsPerInch).size();
+}
+
+QMargins TPrintJob::UnprintableEdges() const
+{
+    return Layout.marginsPixels(PixelsPerInch);
+}
+
+void TPrintJob::NewPage()
+{
+    Check(Device->newPage());
+}
+
+void TPrintJob::Finish()
+{
+    Check(Painter.end());
+    if (PdfWriter)
+        ReplaceFile(Printer.outputFileName(), Pdf.data().toStdString());
+    // Qt hands the job to CUPS without asking whether it was taken.
+    else if (cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST)
+        throw std::runtime_error(std::string("The printer did not take the job.\n") + cupsLastErrorString());
+}
+
+void TPrintJob::Check(bool done)
+{
+    if (!done)
+        throw std::runtime_error("The printer reports an error.");
+}
