@@ -1,0 +1,138 @@
+#include "setup/Setupfrm.h"
+
+#include "HelpContexts.h"
+#include "platform/Application.h"
+#include "platform/Filedlg.h"
+#include "platform/Files.h"
+#include "platform/Inifile.h"
+#include "platform/Messages.h"
+#include "setup/Filetab.h"
+#include "setup/Progress.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+// More would not fit the screen, and they tend to have one cause.
+constexpr int MostFailuresShown = 5;
+
+// An empty or relative HomePath would aim at the root or at the current directory, so it counts as missing.
+QString InstalledHome(const QString& fallback)
+{
+    const QString stored = TIniFile::Open(SettingsFileName).ReadString(ProductSection, "HomePath", {});
+    return WithoutTrailingBackslash(IsAbsolutePath(stored) ? stored : fallback);
+}
+
+// Only the compressed files tell: an installed tree has the plain ones too.
+bool HoldsDistribution(const QString& directory)
+{
+    return std::ranges::any_of(FileTable, [&](const TInstallFile& file) {
+        return QString(file.Src).endsWith('_') && FileExists(directory + '\\' + file.Src);
+    });
+}
+
+// Every step is tried whatever became of the others. Returns what went wrong.
+QStringList RemoveInstalledFiles()
+{
+    QStringList failures;
+    const auto attempt = [&](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const EInOutError& error) {
+            failures << QString::fromUtf8(error.what());
+        }
+    };
+    attempt([] { WriteAssociation("qvx", "notepad.exe ^.qvx"); });
+    attempt([] { DeleteFile(TIniFile::PathOf(SettingsFileName)); });
+    for (const TInstallFile& file : FileTable)
+        attempt([&] { DeleteFile(InstallDir + '\\' + file.Dst); });
+    for (const char* helpIndex : {"\\bin\\qvxsetup.gid", "\\bin\\quorvex.gid"})
+        attempt([&] { DeleteFile(InstallDir + helpIndex); });
+    return failures;
+}
+
+bool RemoveInstalledDirectories()
+{
+    QDir::setCurrent(QDir::rootPath());
+    bool removed = true;
+    for (const char* directory : {"\\bin", "\\prices", ""})
+        removed = RemoveDirectory(InstallDir + directory) && removed;
+    return removed;
+}
+
+} // namespace
+
+TIntroDlg::TIntroDlg()
+{
+    ui.setupUi(this);
+    CenterWhenShown = false;
+    move(201, 180);
+    Bind(ui.BitBtn1, &QPushButton::clicked, this, &TIntroDlg::BitBtn1Click);
+    Bind(ui.ContinueBtn, &QPushButton::clicked, this, &TIntroDlg::ContinueBtnClick);
+    Bind(ui.ExitBtn, &QPushButton::clicked, this, &TIntroDlg::ExitBtnClick);
+    Bind(ui.UninstallBtn, &QPushButton::clicked, this, &TIntroDlg::UninstallBtnClick);
+    FormCreate();
+}
+
+void TIntroDlg::FormCreate()
+{
+    Application->HelpFile = SourceDir + "\\qvxsetup.hlp";
+    if (!FileExists(TIniFile::PathOf(SettingsFileName)))
+        return;
+    ui.UninstallBtn->setEnabled(true);
+    if (HoldsDistribution(SourceDir))
+        return;
+    SourceDir = InstalledHome("C:\\");
+    Application->HelpFile = SourceDir + "\\bin\\qvxsetup.hlp";
+}
+
+void TIntroDlg::FormClose()
+{
+    Application->HelpQuit();
+    Application->Terminate();
+}
+
+void TIntroDlg::BitBtn1Click()
+{
+    const auto chosen = SelectDirectory("\\", TDirectoryChoice::MayCreate, hcSetupInstallDirectory);
+    if (!chosen)
+        return;
+    InstallDir = WithoutTrailingBackslash(*chosen);
+    ui.Edit1->setText(*chosen);
+    ui.ContinueBtn->setEnabled(true);
+    ui.ContinueBtn->setFocus();
+}
+
+void TIntroDlg::ContinueBtnClick()
+{
+    if (const std::int64_t free = DiskFree(InstallDir); free < InstallSize) {
+        MessageDlg(QString("Drive C: has %1 bytes free.\nMust have at least%2 bytes free to install.")
+                       .arg(free)
+                       .arg(InstallSize),
+                   mtInformation, QMessageBox::Ok, hcSetupFreeSpace);
+        return;
+    }
+    hide();
+    ProgressDlg->ShowModal();
+    Close();
+}
+
+void TIntroDlg::UninstallBtnClick()
+{
+    if (MessageDlg("Are you sure you want to remove QVX?", mtWarning, QMessageBox::Yes | QMessageBox::No,
+                   hcSetupUninstall) != QMessageBox::Yes)
+        return;
+
+    InstallDir = InstalledHome("c:\\qvx");
+    const QStringList failures = RemoveInstalledFiles();
+    if (!RemoveInstalledDirectories())
+        ShowMessage("Unable to remove directory.\n" + HostPath(InstallDir) +
+                    "\nIf data files are present in the directory,\nthe directory will not be emptied.");
+    if (failures.isEmpty())
+        MessageDlg("Quorvel 2.0 has been removed.", mtInformation);
+    else
+        ShowException(std::runtime_error(failures.mid(0, MostFailuresShown).join('\n').toStdString()));
+    Close();
+}
