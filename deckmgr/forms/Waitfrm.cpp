@@ -1,0 +1,44 @@
+#include "forms/Waitfrm.h"
+
+#include "platform/Messages.h"
+
+namespace {
+
+// Lets the other windows repaint before the work starts and after it ends.
+constexpr int Pause = 250;
+
+} // namespace
+
+TWaitDlg::TWaitDlg() : TForm(NoBorderIcons | Qt::WindowStaysOnTopHint)
+{
+    ui.setupUi(this);
+    CancelButton = ui.CancelBtn;
+    Bind(ui.CancelBtn, &QPushButton::clicked, this, &TWaitDlg::CancelBtnClick);
+}
+
+bool TWaitDlg::Step(const QString& item)
+{
+    SetStatus(item);
+    ProcessMessages();
+    return !Cancelled;
+}
+
+void TWaitDlg::FormShow()
+{
+    Hourglass.emplace();
+    Cancelled = false;
+    Delay(Pause);
+}
+
+void TWaitDlg::FormClose()
+{
+    Hourglass.reset();
+    Delay(Pause);
+}
+
+TWaitScope::TWaitScope(const QString& activity, const QString& status)
+{
+    WaitDlg->SetActivity(activity);
+    WaitDlg->SetStatus(status);
+    WaitDlg->Show();
+}
