@@ -1,0 +1,257 @@
+#include "forms/Invenfrm.h"
+#include "forms/Singcard.h"
+#include "tests/forms/DeckManagerTest.h"
+
+#include <QToolButton>
+
+namespace {
+
+QPoint RowPoint(int row)
+{
+    return {60, 16 * row + 8};
+}
+
+void ClickRow(const QWidget* form, const QString& list, int row)
+{
+    Mouse(QTest::MouseClick, Find<TPickList>(form, list)->viewport(), RowPoint(row));
+}
+
+class Editor : public TDeckManagerTest
+{
+protected:
+    // Further steps of the user's script, for what the work brings up, go into the work itself.
+    void Edit(const std::function<void()>& work)
+    {
+        User.InDialog("Modify Deck's Inventory", [work](QWidget*) { work(); });
+        Command("EditDeck");
+    }
+
+    static TPickList* Src() { return Find<TPickList>(InventoryForm, "SrcList"); }
+    static TPickList* Dst() { return Find<TPickList>(InventoryForm, "DstList"); }
+
+    static void Drag(TPickList* from, int row, TPickList* to)
+    {
+        Mouse(QTest::MousePress, from->viewport(), RowPoint(row));
+        Mouse(QTest::MouseMove, to->viewport(), RowPoint(8));
+        Mouse(QTest::MouseRelease, to->viewport(), RowPoint(8));
+    }
+};
+
+TEST_F(Editor, BuildsADeckByKeysSpinButtonsMenusAndDrags)
+{
+    Command("NewFile");
+    Edit([this] {
+        User.Answer("Must have items listed in the Right listbox.");
+        QTest::keyClick(Dst(), 'i');
+
+        ClickRow(InventoryForm, "SrcList", 0);
+        QTest::keyClicks(Src(), "iIid");
+        ClickRow(InventoryForm, "SrcList", 1);
+        Click(Find(InventoryForm, "SpinButton1")->findChild<QToolButton*>());
+        Find<QAction>(InventoryForm, "Increase1")->trigger();
+        Click(InventoryForm, "IncludeBtn");
+        EXPECT_EQ(Dst()->Items(), (QStringList{"A\tBlack Vise\t4th\t2", "A\tDisrupting Scepter\t4th\t6"}));
+        EXPECT_TRUE(Src()->SelectedRows().empty());
+
+        Drag(Src(), 0, Src());
+        EXPECT_EQ(TextOf(InventoryForm, "TotalQuantity"), "8");
+        Drag(Src(), 2, Dst());
+        EXPECT_EQ(Dst()->Items().size(), 3);
+        EXPECT_EQ(TextOf(InventoryForm, "TotalQuantity"), "10");
+        Drag(Dst(), 2, Src());
+
+        ClickRow(InventoryForm, "DstList", 1);
+        QTest::keyClick(Find(InventoryForm, "SpinButton2"), Qt::Key_Down);
+        QTest::keyClick(InventoryForm, Qt::Key_Return);
+    });
+    EXPECT_EQ(MainForm->ActiveDeck()->Cards,
+              (TDeck{RealCard("Black Vise", "4th", 4, 0), RealCard("Disrupting Scepter", "4th", 5, 0)}));
+    EXPECT_EQ(TextOf(MainForm, "ArtifactCards"), "9");
+    EXPECT_TRUE(Find(MainForm, "ModifiedLabel")->isVisible());
+    EXPECT_FALSE(PathExists(TempFile()));
+}
+
+TEST_F(Editor, ChangedRowStaysCurrentAndInView)
+{
+    Open();
+    Edit([] {
+        const int last = static_cast<int>(Src()->Items().size()) - 1;
+        Src()->SetItemIndex(last);
+        Src()->scrollToTop();
+        QTest::keyClicks(Src(), "ii");
+        EXPECT_TRUE(Src()->Items().at(last).endsWith("\t2"));
+        EXPECT_TRUE(Src()->viewport()->rect().contains(Src()->visualRect(Src()->currentIndex())));
+        // Another letter moves to its colour and marks nothing.
+        QTest::keyClick(Src(), 'g');
+        EXPECT_TRUE(Src()->Items().at(Src()->ItemIndex()).startsWith('G'));
+        EXPECT_EQ(Src()->SelectedRows(), std::vector{last});
+        Click(InventoryForm, "CancelBtn");
+    });
+}
+
+TEST_F(Editor, MarkedRowsKeepTheEditionThatTheyWereListedFor)
+{
+    Command("NewFile");
+    Edit([this] {
+        ClickRow(InventoryForm, "SrcList", 0);
+        User.Answer("You have marked cards.\nChanging the combo boxes", QMessageBox::Cancel);
+        QTest::keyClick(Find(InventoryForm, "ExpansionBox"), Qt::Key_Down);
+        EXPECT_EQ(Src()->SelectedRows(), std::vector{0});
+        User.Answer("Do you wish to include marked cards?", QMessageBox::Yes);
+        QTest::keyClick(Find(InventoryForm, "ExpansionBox"), Qt::Key_Down);
+
+        ClickRow(InventoryForm, "SrcList", 0);
+        User.Answer("which have not been included yet.", QMessageBox::Yes);
+        Click(InventoryForm, "OKBtn");
+    });
+    EXPECT_EQ(MainForm->ActiveDeck()->Cards,
+              (TDeck{RealCard("Black Vise", "4th", 0, 0), RealCard("Candelabra of Tawnos", "AQ", 0, 0)}));
+    EXPECT_EQ(ReadSettings().ReadString("Inventory Window", "Expansion", {}), "Antiquities (AQ)");
+}
+
+TEST_F(Editor, OkKeepsPricesAndCardsThatTheDatabaseLacks)
+{
+    TDeck cards = SampleDeck();
+    cards.push_back(Card("Homemade", 'G', 3, 7));
+    const TDeckDlg* deck = Open("deck.qvx", cards);
+    Edit([this] {
+        User.Answer("Error finding card data in MemCards list.\nClose QVX and re-run");
+        Click(InventoryForm, "OKBtn");
+    });
+    EXPECT_THAT(deck->Cards, testing::UnorderedElementsAreArray(cards));
+}
+
+TEST_F(Editor, OnlyOkAndTheWindowMenuChangeTheDeck)
+{
+    const TDeckDlg* deck = Open();
+    const auto removeARow = [] {
+        ClickRow(InventoryForm, "DstList", 0);
+        Click(InventoryForm, "ExcludeBtn");
+    };
+    Edit([&] {
+        removeARow();
+        {
+            const TFullDisk full;
+            User.Answer("Cannot write " + TempFile());
+            Click(InventoryForm, "OKBtn");
+        }
+        EXPECT_TRUE(InventoryForm->isVisible());
+        EXPECT_EQ(Dst()->Items().size(), 3);
+        // Cancel can't delete this.
+        DeleteFile(TempFile());
+        ForceDirectories(TempFile());
+        QTest::keyClick(InventoryForm, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(deck->Modified);
+
+    RemoveDirectory(TempFile());
+    Edit([&] {
+        removeARow();
+        InventoryForm->close();
+    });
+    EXPECT_TRUE(deck->Modified);
+    EXPECT_EQ(deck->Cards, SampleDeck());
+}
+
+TEST_F(Editor, WithoutTheDeckOkIsOutOfReach)
+{
+    for (const char* message : {"Error with temporary file.", "The file is damaged."}) {
+        User.Answer(message).InDialog("Modify Deck's Inventory", [](QWidget* editor) {
+            EXPECT_FALSE(Find(editor, "OKBtn")->isEnabled());
+            editor->close();
+        });
+        InventoryForm->ShowModal();
+        EXPECT_FALSE(InventoryForm->LeftDeckToTake());
+        ReplaceFile(TempFile(), "half a record");
+    }
+}
+
+TEST_F(Editor, LayoutFollowsTheWindowDownToItsSmallestSize)
+{
+    Open();
+    Edit([] {
+        InventoryForm->resize(400, 200);
+        ProcessMessages();
+        EXPECT_EQ(Src()->geometry(), QRect(3, 75, 251, 165));
+        EXPECT_EQ(Dst()->geometry(), QRect(297, 75, 323, 165));
+        EXPECT_EQ(Src()->GetTabStops() + ' ' + Dst()->GetTabStops(), "6;37 4;38;48");
+        InventoryForm->resize(800, 500);
+        ProcessMessages();
+        EXPECT_EQ(Dst()->geometry(), QRect(386, 75, 412, 392));
+        EXPECT_EQ(Find(InventoryForm, "CancelBtn")->pos(), QPoint(327, 470));
+        Click(InventoryForm, "CancelBtn");
+    });
+    EXPECT_EQ(ReadSettings().ReadInteger("Inventory Window", "Width", 0), 800);
+}
+
+class CardDialog : public TDeckManagerTest
+{
+protected:
+    static void ShowRow(int row)
+    {
+        Mouse(QTest::MouseDClick, Find<TPickList>(MainForm->ActiveDeck(), "PickList1")->viewport(),
+              RowPoint(row));
+    }
+
+    // Until no activation is under way or waiting.
+    static void Settle()
+    {
+        for (int pass = 0; pass < 10; ++pass)
+            ProcessMessages();
+    }
+
+    static bool Shows(const QString& name) { return Find(SingleCardDlg, name)->isVisible(); }
+};
+
+TEST_F(CardDialog, ShowsTheRecordWithItsTextAndPictureOrLetter)
+{
+    Open();
+    ShowRow(1);
+    Settle();
+    EXPECT_EQ(SingleCardDlg->windowTitle(), "Juzám Djinn - AN");
+    EXPECT_EQ(TextOf(SingleCardDlg, "Memo1"), "Costs you 1 damage each upkeep.");
+    EXPECT_EQ(TextOf(SingleCardDlg, "PowerLabel") + TextOf(SingleCardDlg, "QuantityLabel"), "54");
+    EXPECT_TRUE(Shows("ManaPic") && Shows("PowerLabel") && !Shows("ManaText"));
+
+    ShowRow(2);
+    Settle();
+    EXPECT_EQ(TextOf(SingleCardDlg, "ManaText"), "A");
+    EXPECT_TRUE(!Shows("ManaPic") && !Shows("PowerLabel") && Shows("ManaText"));
+}
+
+TEST_F(CardDialog, ReportsAMissingPictureAndTextOnceAShowing)
+{
+    Open("deck.qvx", {Card("Homemade", 'G')});
+    DeleteFile(Box.Path("home/BIN/GREEN.BMP"));
+    User.Answer("green.bmp").Answer("Error finding card.");
+    ShowRow(0);
+    Await([this] { return User.Done() && !QApplication::activeModalWidget(); });
+    for (QWidget* window : std::initializer_list<QWidget*>{MainForm, SingleCardDlg}) {
+        window->activateWindow();
+        Settle();
+    }
+    EXPECT_EQ(TextOf(SingleCardDlg, "NameLabel"), "Homemade");
+    EXPECT_TRUE(Shows("ManaText"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(CardDialog, RowAskedForDuringAScanIsShownAlone)
+{
+    Open();
+    // The dragon's record comes late in the file; the hourglass tells that its scan has begun.
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (QApplication::overrideCursor()) {
+            during.stop();
+            ShowRow(3);
+        }
+    });
+    during.start(0);
+    ShowRow(0);
+    Settle();
+    EXPECT_FALSE(during.isActive());
+    EXPECT_EQ(TextOf(SingleCardDlg, "NameLabel"), "Swamp");
+    EXPECT_EQ(TextOf(SingleCardDlg, "Memo1"), "Taps for one black mana.");
+}
+
+} // namespace

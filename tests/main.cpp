@@ -1,0 +1,11 @@
+#include "platform/Application.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
