@@ -226,10 +226,9 @@ void TPickList::EndDrag(TPickList* target)
 {
     DragState = NoDrag;
     viewport()->unsetCursor();
-    if (target) {
+    if (target)
         emit target->OnDragDrop(this);
-        target->viewport()->repaint();
-    }
+    emit OnEndDrag(target);
 }
 
 void TPickList::DrawItem(QPainter& canvas, const QString& text, const QRect& rect, bool selected) const

@@ -61,6 +61,8 @@ signals:
     void OnMouseDown(Qt::MouseButton button, QPoint position);
     void OnDragOver(TPickList* source, bool& accept);
     void OnDragDrop(TPickList* source);
+    // The target is the list that took the drop, or null.
+    void OnEndDrag(TPickList* target);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "core/Ansi.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 namespace {
@@ -82,7 +83,7 @@ std::u32string DecodeUtf8(std::string_view utf8)
         if ((byte & 0xC0) == 0x80 && !text.empty())
             text.back() = (text.back() << 6) | (byte & 0x3F);
         else
-            text += byte & (byte >= 0xF0 ? 0x07 : byte >= 0xE0 ? 0x0F : byte >= 0xC0 ? 0x1F : 0x7F);
+            text.push_back(byte & (0xFFU >> std::countl_one(static_cast<unsigned char>(c))));
     }
     return text;
 }

@@ -61,6 +61,12 @@ void InvertMarkAndBeginDrag(TPickList& list, Qt::MouseButton button, QPoint posi
     list.BeginDrag();
 }
 
+void RepaintDropTarget(TPickList* target)
+{
+    if (target)
+        target->viewport()->repaint();
+}
+
 void AttachPopupMenu(TPickList& list, QMenu& menu)
 {
     list.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -106,6 +112,8 @@ TInventoryForm::TInventoryForm() : TForm(SystemMenu | Qt::WindowMaximizeButtonHi
     Bind(ui.DstList, &TPickList::OnDragOver, this, &TInventoryForm::DstListDragOver);
     Bind(ui.SrcList, &TPickList::OnDragDrop, this, &TInventoryForm::SrcListDragDrop);
     Bind(ui.DstList, &TPickList::OnDragDrop, this, &TInventoryForm::DstListDragDrop);
+    Bind(ui.SrcList, &TPickList::OnEndDrag, this, &TInventoryForm::SrcListEndDrag);
+    Bind(ui.DstList, &TPickList::OnEndDrag, this, &TInventoryForm::DstListEndDrag);
     Bind(ui.IncludeBtn, &QAbstractButton::clicked, this, &TInventoryForm::IncludeBtnClick);
     Bind(ui.ExcludeBtn, &QAbstractButton::clicked, this, &TInventoryForm::ExcludeBtnClick);
     Bind(ui.OKBtn, &QPushButton::clicked, this, &TInventoryForm::OKBtnClick);
@@ -285,6 +293,16 @@ void TInventoryForm::SrcListMouseDown(Qt::MouseButton button, QPoint position)
 void TInventoryForm::DstListMouseDown(Qt::MouseButton button, QPoint position)
 {
     InvertMarkAndBeginDrag(*ui.DstList, button, position);
+}
+
+void TInventoryForm::SrcListEndDrag(TPickList* target)
+{
+    RepaintDropTarget(target);
+}
+
+void TInventoryForm::DstListEndDrag(TPickList* target)
+{
+    RepaintDropTarget(target);
 }
 
 void TInventoryForm::Edit(const std::function<void()>& change)

@@ -53,6 +53,8 @@ private:
     void DstListDragOver(TPickList* source, bool& accept) { accept = source == ui.SrcList; }
     void SrcListDragDrop() { ExcludeBtnClick(); }
     void DstListDragDrop() { IncludeBtnClick(); }
+    void SrcListEndDrag(TPickList* target);
+    void DstListEndDrag(TPickList* target);
 
     void ChangeQuantity(TPickList& list, TInventoryList& rows, const QString& side, int delta);
     bool SettleMarkedCards(const QString& situation);

@@ -35,6 +35,11 @@ in_main() {
     (($# == 0)) || xdotool key "$@"
 }
 
+# A plain message box has its owner's title, and the owner may have the focus for a moment before it comes.
+is_box_over() {
+    is_active "$(xdotool getwindowname "$1")" && [[ $window != "$1" ]]
+}
+
 mouse_at() {
     xdotool mousemove --window "$window" "$@"
 }
@@ -158,8 +163,10 @@ echo "Uninstalling"
 "$home/BIN/SETUP.EXE" &
 program=$!
 in_window "Quorvel Setup" alt+u
+intro=$window
 in_window Warning alt+y
-in_window "Quorvel Setup" Return # the directory stays, since it holds the deck
+await is_box_over "$intro" # the directory stays, since it holds the deck
+xdotool key Return
 in_window Information Return
 expect wait "$program"
 expect test "$(ls "$home" | xargs)" = "first.csv mine.qvx second.csv"
