@@ -42,13 +42,22 @@ QPalette ClassicPalette()
 {
     const QColor face(192, 192, 192);
     const QColor shadow(128, 128, 128);
-    QPalette palette(Qt::black, face, Qt::white, shadow, face, Qt::black, Qt::white, Qt::white, face);
+    QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white, face);
     palette.setColor(QPalette::Highlight, Qt::darkBlue);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Link, Qt::darkGreen);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, shadow);
     palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    return palette;
+}
+
+// A memo shows its selection only while it has the focus.
+QPalette MemoPalette()
+{
+    QPalette palette = ClassicPalette();
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, palette.base());
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, palette.text());
     return palette;
 }
 
@@ -61,6 +70,7 @@ void SetClassicLook()
 
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setPalette(ClassicPalette());
+    QApplication::setPalette(MemoPalette(), "QPlainTextEdit");
     QApplication::setFont(QFont("System", 10, QFont::Bold));
     QToolTip::setFont(QFont("MS Sans Serif", 8, QFont::Normal));
 }

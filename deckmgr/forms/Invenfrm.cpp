@@ -160,10 +160,9 @@ void TInventoryForm::resizeEvent(QResizeEvent* /*event*/)
     FormResize();
 }
 
+// Also while minimized: the window keeps its size then, and no resize tells that it has come back.
 void TInventoryForm::FormResize()
 {
-    if (isMinimized())
-        return;
     const QSize client = size().expandedTo(SmallestLayout);
     const int charWidth = AverageCharWidth(font());
 

@@ -131,7 +131,7 @@ export_to first.csv
 expect grep -qE '^A,"[^"]+",4th,.*,3,\$[0-9.]*[1-9][0-9.]*,' "$home/first.csv"
 expect grep -qE '^A,"[^"]+",4th,.*,1,\$[0-9.]*[1-9][0-9.]*,' "$home/first.csv"
 in_main ctrl+p
-in_window Print End alt+f ctrl+a
+in_window Print alt+f ctrl+a
 enter_path Print "$scratch/deck.pdf"
 await pdftotext -layout "$scratch/deck.pdf" "$scratch/deck.txt"
 expect grep -q Journey "$scratch/deck.txt"

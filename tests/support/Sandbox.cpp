@@ -13,6 +13,8 @@ TSandbox::TSandbox()
     qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
     qputenv("XDG_DATA_HOME", Path("data").toUtf8());
     qputenv("LC_ALL", "C.UTF-8");
+    // With no print server there, nothing can go to the user's printer.
+    qputenv("CUPS_SERVER", Path("no-printers").toUtf8());
 }
 
 void TSandbox::Install(const QString& pool) const
