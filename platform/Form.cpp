@@ -60,6 +60,14 @@ void ReclaimFocus(int attempts)
     });
 }
 
+// When a blocked window gets the focus, Qt passes it on to the dialog's owner, which takes no keys either.
+void TakeFocusFromOwner(QDialog& dialog, const QWindow* focused)
+{
+    if (focused && focused->isAncestorOf(dialog.windowHandle()) &&
+        QApplication::activeModalWidget() == &dialog)
+        dialog.activateWindow();
+}
+
 } // namespace
 
 void TForm::Show()
@@ -122,7 +130,10 @@ int RunModal(QDialog& dialog)
     if (QApplication::overrideCursor())
         arrow.emplace(DefaultCursor);
 
+    const auto watch = QObject::connect(Application, &QGuiApplication::focusWindowChanged, &dialog,
+                                        [&](const QWindow* focused) { TakeFocusFromOwner(dialog, focused); });
     const int result = dialog.exec();
+    QObject::disconnect(watch);
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         ReclaimFocus(FocusAttempts);
     return result;

@@ -184,6 +184,21 @@ TEST_F(Editor, LayoutFollowsTheWindowDownToItsSmallestSize)
     EXPECT_EQ(ReadSettings().ReadInteger("Inventory Window", "Width", 0), 800);
 }
 
+TEST_F(Editor, ComesUpLaidOutAndKeepsTheKeyboardFromTheWindowThatItBlocks)
+{
+    WriteSettings([](TIniFile& ini) { ini.WriteBool("Inventory Window", "Minimized", true); });
+    StartDeckManager(Box);
+    Open();
+    Edit([] {
+        InventoryForm->showNormal();
+        EXPECT_EQ(Dst()->geometry(), QRect(301, 75, 327, 192));
+        MainForm->activateWindow();
+        Delay(50);
+        EXPECT_EQ(QApplication::activeWindow(), InventoryForm);
+        Click(InventoryForm, "CancelBtn");
+    });
+}
+
 class CardDialog : public TDeckManagerTest
 {
 protected:
