@@ -193,8 +193,8 @@ TEST_F(Editor, ComesUpLaidOutAndKeepsTheKeyboardFromTheWindowThatItBlocks)
         InventoryForm->showNormal();
         EXPECT_EQ(Dst()->geometry(), QRect(301, 75, 327, 192));
         MainForm->activateWindow();
-        Delay(50);
-        EXPECT_EQ(QApplication::activeWindow(), InventoryForm);
+        ProcessMessages();
+        Await([] { return QApplication::activeWindow() == InventoryForm; });
         Click(InventoryForm, "CancelBtn");
     });
 }
