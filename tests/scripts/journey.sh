@@ -131,9 +131,9 @@ export_to first.csv
 expect grep -qE '^A,"[^"]+",4th,.*,3,\$[0-9.]*[1-9][0-9.]*,' "$home/first.csv"
 expect grep -qE '^A,"[^"]+",4th,.*,1,\$[0-9.]*[1-9][0-9.]*,' "$home/first.csv"
 in_main ctrl+p
-in_window Print alt+f ctrl+a
-enter_path Print "$scratch/deck.pdf"
-await pdftotext -layout "$scratch/deck.pdf" "$scratch/deck.txt"
+# The file that the dialog offers will do. Typing brings up Qt's completion list, which may take the Return.
+in_window Print Return
+await pdftotext -layout "$HOME/print.pdf" "$scratch/deck.txt"
 expect grep -q Journey "$scratch/deck.txt"
 expect grep -qE "Artifact +$(sed -n 2p "$home/first.csv" | cut -d '"' -f 2) +4th +3 " "$scratch/deck.txt"
 
