@@ -44,10 +44,13 @@ QString ExecArgument(QString text)
     return '"' + text.replace(Escapable, R"(\\1)").replace('%', "%%") + '"';
 }
 
-// Desktops don't accept "%" or "=" in the path of the program itself, so the path is passed as an argument
-// to a shell that does nothing but start it.
+// The plain form is the only one that the generic xdg-open can read. For the other: desktops don't accept "%"
+// or "=" in the path of the program itself, so it is an argument to a shell that does nothing but start it.
 QString ExecLine(const QString& program)
 {
+    static const QRegularExpression NeedsQuoting(R"re([\s\p{Cc}"'\\<>~|&;$*?#()`%=])re");
+    if (!program.contains(NeedsQuoting))
+        return program + " %F";
     return "/bin/sh -c " + ExecArgument(R"(exec "$0" "$@")") + ' ' + ExecArgument(program) + " %F";
 }
 
@@ -65,12 +68,12 @@ void WriteDataFile(const QString& path, const QStringList& lines)
 
 void WriteLauncher(const QString& path, const QString& name, const QString& program, const QString& lastLines)
 {
-    const QFileInfo file(HostPath(program));
+    const QFileInfo file(program);
     QStringList lines{"[Desktop Entry]", "Type=Application", "Name=" + EntryValue(name),
-                      "Exec=" + EntryValue(ExecLine(file.filePath())),
+                      "Exec=" + EntryValue(ExecLine(program)),
                       // Hides the launcher once the program is gone.
-                      "TryExec=" + EntryValue(file.filePath())};
-    const QString icon = HostPath(file.path() + '/' + file.completeBaseName() + ".ico");
+                      "TryExec=" + EntryValue(program)};
+    const QString icon = TOwnName(file.completeBaseName() + ".ico").FoundIn(file.path());
     lines << "Icon=" + (FileExists(icon) ? EntryValue(icon) : "system-software-install");
     WriteDataFile(path, lines << lastLines);
 }
@@ -125,15 +128,14 @@ QString MacroArgument(const QString& text)
     return text.contains(Special) ? '"' + QString(text).replace('"', "\"\"") + '"' : text;
 }
 
-void WriteAssociation(const QString& extension, const QString& command)
+void WriteAssociation(const QString& extension, const QString& command, const QString& program)
 {
     TIniFile::Update("win.ini", [&](TIniFile& ini) { ini.WriteString("Extensions", extension, command); });
 
-    const QString program = command.left(command.lastIndexOf(" ^."));
     const QString type = "application/x-" + extension;
     const QString package = DataDirectory("mime/packages/application-x-" + extension + ".xml");
     const QString handler = LauncherPath("open " + extension);
-    if (IsAbsolutePath(program) && FileExists(program)) {
+    if (!program.isEmpty()) {
         WriteDataFile(package,
                       {R"(<?xml version="1.0" encoding="UTF-8"?>)",
                        R"(<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">)",

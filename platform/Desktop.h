@@ -3,7 +3,8 @@
 
 #include <QStringList>
 
-// A conversation with Program Manager. Its items become launchers in $XDG_DATA_HOME/applications.
+// A conversation with Program Manager. Its items, which name their programs by host paths, become launchers
+// in $XDG_DATA_HOME/applications.
 class TDdeClientConv
 {
 public:
@@ -19,6 +20,6 @@ private:
 // The text as one argument of a command, in quotes if it needs them.
 QString MacroArgument(const QString& text);
 
-// Sets the extension's key in win.ini to "program ^.extension", and has the desktop open such files with
-// that program. A program that is not an installed file withdraws the association. Throws EInOutError.
-void WriteAssociation(const QString& extension, const QString& command);
+// Sets the extension's key in win.ini to the command, and has the desktop open such files with the program at
+// that path. Without a program, the desktop's association is withdrawn. Throws EInOutError.
+void WriteAssociation(const QString& extension, const QString& command, const QString& program = {});

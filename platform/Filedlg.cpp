@@ -8,12 +8,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
 bool Confirm(const QString& question)
 {
     return MessageDlg(question, mtConfirmation, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool HasExtension(const QString& path)
+{
+    static const QRegularExpression Extension(R"(\.\p{L}+\z)");
+    return path.contains(Extension);
 }
 
 // The window that both kinds of dialog use: a name to type and a directory to browse.
@@ -78,18 +85,12 @@ protected:
     QString Directory;
 
 private:
-    QString TypedPath() const
-    {
-        const QString typed = ui.NameBox->Text();
-        if (typed == "~" || typed.startsWith("~/"))
-            return ExpandFileName(QDir::homePath() + typed.sliced(1));
-        return ExpandFileName(IsAbsolutePath(typed) ? typed : Directory + '/' + typed);
-    }
+    QString TypedPath() const { return ExpandTypedName(ui.NameBox->Text(), Directory); }
 
     void EntryChosen()
     {
         if (const QListWidgetItem* item = ui.EntryList->currentItem())
-            ui.NameBox->SetText(item->text());
+            ui.NameBox->SetText(item->text() == "~" ? "./~" : item->text());
     }
 
     void OpenEntry()
@@ -146,9 +147,8 @@ private:
             Browse(path);
             return;
         }
-        const bool complete =
-            ExtractFileName(path).contains('.') || (Settings.Mode == TFileDialog::Open && FileExists(path));
-        const QString file = complete ? path : HostPath(path + '.' + Settings.DefaultExt);
+        const bool complete = HasExtension(path) || (Settings.Mode == TFileDialog::Open && FileExists(path));
+        const QString file = complete ? path : path + '.' + Settings.DefaultExt;
         if (MayUse(file))
             Choose(file);
     }

@@ -1,5 +1,4 @@
-// The dialogs that ask for a file or a directory. Unlike Qt's, they have a Help button and a history list,
-// and find typed names in the same way as the rest of the program.
+// The dialogs that ask for a file or a directory. Unlike Qt's, they have a Help button and a history list.
 #pragma once
 
 #include <QStringList>
@@ -15,7 +14,7 @@ struct TFileDialog
     QString Title{};
     // Pairs of a description and a pattern: "Text (*.txt)|*.txt".
     QString Filter{};
-    // Added to a name without an extension.
+    // Added to a name that does not end in a dot and letters.
     QString DefaultExt{};
     int HelpContext = 0;
     // Save only: ask before a new file is created, as always before one is replaced.

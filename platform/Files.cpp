@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -14,28 +15,54 @@
 
 namespace {
 
-QString WithHostSeparators(QString path)
-{
-    path.replace('\\', '/');
-    if (path.compare("C:", Qt::CaseInsensitive) == 0 || path.startsWith("C:/", Qt::CaseInsensitive))
-        path.replace(0, 2, '/');
-    return path;
-}
-
-QString FindName(const QString& directory, const QString& name)
-{
-    if (QFileInfo::exists(directory + name))
-        return name;
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System;
-    for (const QString& entry : QDir(directory).entryList(everything, QDir::Name))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return name;
-}
+// As many as the kernel follows.
+constexpr int MostLinks = 40;
 
 QByteArray NativeName(const QString& path)
 {
-    return QFile::encodeName(HostPath(path));
+    return QFile::encodeName(path);
+}
+
+// If no spelling exists whole, the result is one that begins in an existing directory.
+QString FindSpelling(const QString& directory, const QStringList& parts)
+{
+    if (parts.isEmpty())
+        return directory;
+    QString nearest;
+    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System;
+    for (const QString& entry : QDir(directory).entryList(everything, QDir::Name)) {
+        if (entry.compare(parts.first(), Qt::CaseInsensitive) != 0)
+            continue;
+        QString path = FindSpelling(JoinPath(directory, entry), parts.mid(1));
+        if (QFileInfo::exists(path))
+            return path;
+        if (nearest.isEmpty())
+            nearest = path;
+    }
+    return nearest.isEmpty() ? JoinPath(directory, parts.join('/')) : nearest;
+}
+
+// Where ".." leads from here. After a link, that is not the directory that holds the link.
+QString ParentOf(const QString& directory)
+{
+    const QFileInfo info(directory);
+    if (!info.isDir())
+        return JoinPath(directory, "..");
+    return info.isSymLink() ? QFileInfo(info.canonicalFilePath()).path() : info.path();
+}
+
+// QSaveFile follows links too, but works out the ".." in them from the text alone.
+QString LinkTarget(const QString& path)
+{
+    QString target = ExpandFileName(path);
+    for (int links = 0; links < MostLinks; ++links) {
+        std::error_code noLink;
+        const auto next = std::filesystem::read_symlink(NativeName(target).toStdString(), noLink);
+        if (noLink)
+            break;
+        target = ExpandFileName(QFile::decodeName(next.c_str()), QFileInfo(target).path());
+    }
+    return target;
 }
 
 // Returns when the bytes are on the disk; on a failure, errno tells why.
@@ -55,50 +82,70 @@ bool WriteThrough(int handle, std::string_view bytes)
 } // namespace
 
 EInOutError::EInOutError(const QString& action, const QString& path, const QString& reason)
-    : std::runtime_error(("Cannot " + action + ' ' + HostPath(path) + ".\n" + reason).toStdString())
+    : std::runtime_error(("Cannot " + action + ' ' + path + ".\n" + reason).toStdString())
 {
 }
 
-QString HostPath(const QString& path)
+QString JoinPath(const QString& directory, const QString& name)
 {
-    if (path.isEmpty())
-        return path;
-    const QString spelled = IsAbsolutePath(path) ? path : QDir::currentPath() + '/' + path;
-    // A backslash may also be part of a real name.
-    if (spelled.startsWith('/') && !spelled.contains("//") && QFileInfo::exists(spelled))
-        return spelled;
-
-    QString found;
-    for (const QString& name : WithHostSeparators(spelled).split('/', Qt::SkipEmptyParts))
-        found += '/' + FindName(found + '/', name);
-    return found.isEmpty() ? "/" : found;
-}
-
-QString ExpandFileName(const QString& path)
-{
-    return QDir::cleanPath(HostPath(path));
-}
-
-bool IsAbsolutePath(const QString& path)
-{
-    return WithHostSeparators(path).startsWith('/');
+    return directory.isEmpty() || directory.endsWith('/') ? directory + name : directory + '/' + name;
 }
 
 QString ExtractFileName(const QString& path)
 {
-    return WithHostSeparators(path).section('/', -1);
+    return path.section('/', -1);
 }
 
-QString WithTrailingBackslash(const QString& directory)
+QString ExpandFileName(const QString& path, const QString& directory)
 {
-    return WithoutTrailingBackslash(directory) + '\\';
+    QString expanded = path.startsWith('/') ? "/" : directory.isEmpty() ? QDir::currentPath() : directory;
+    for (const QString& name : path.split('/', Qt::SkipEmptyParts))
+        if (name != ".")
+            expanded = name == ".." ? ParentOf(expanded) : JoinPath(expanded, name);
+    return expanded;
 }
 
-QString WithoutTrailingBackslash(const QString& directory)
+QString ExpandTypedName(const QString& typed, const QString& directory)
 {
-    if (!directory.endsWith('\\') && !directory.endsWith('/'))
-        return directory;
-    return directory.size() == 1 ? "C:" : directory.chopped(1);
+    const bool inHome = typed == "~" || typed.startsWith("~/");
+    return ExpandFileName(inHome ? QDir::homePath() + typed.sliced(1) : typed, directory);
+}
+
+QString ExpandParameter(const QString& parameter)
+{
+    QString path = ExpandFileName(parameter);
+    // Qt has put this in place of the bytes that it could not decode, which makes it another file's name.
+    if (path.contains(QChar::ReplacementCharacter))
+        throw EInOutError("open", path, "The name is not valid UTF-8. Rename the file or its directory.");
+    return path;
+}
+
+QString TOwnName::SpelledIn(const QString& directory) const
+{
+    return JoinPath(directory, Parts.join('/'));
+}
+
+QString TOwnName::FoundIn(const QString& directory) const
+{
+    return FindSpelling(directory, Parts);
+}
+
+QString PathOfStored(const QString& stored)
+{
+    static const QRegularExpression Root(R"(\A[Cc]:([\\/]|\z))");
+    return stored.contains(Root) ? TOwnName(stored.sliced(2).replace('/', '\\')).FoundIn("/") : stored;
+}
+
+QString DirectoryOfStored(const QString& stored)
+{
+    if (stored == "\\" || stored == "/")
+        return "/";
+    return PathOfStored(stored.endsWith('\\') || stored.endsWith('/') ? stored.chopped(1) : stored);
+}
+
+QString StoredDirectory(const QString& directory)
+{
+    return (directory == "/" ? "C:" : directory) + '\\';
 }
 
 QString WindowsDirectory()
@@ -114,12 +161,12 @@ bool PathExists(const QString& path)
 
 bool FileExists(const QString& path)
 {
-    return QFileInfo(HostPath(path)).isFile();
+    return QFileInfo(path).isFile();
 }
 
 bool DirectoryExists(const QString& path)
 {
-    return QFileInfo(HostPath(path)).isDir();
+    return QFileInfo(path).isDir();
 }
 
 std::int64_t DiskFree(const QString& directory)
@@ -132,7 +179,7 @@ std::int64_t DiskFree(const QString& directory)
 
 TPartialRead ReadWhatIsReadable(const QString& path)
 {
-    QFile file(HostPath(path));
+    QFile file(path);
     // A pipe or a device might never end.
     if (file.exists() && !FileExists(path))
         return {.Bytes = {}, .Failure = "It is not a regular file."};
@@ -164,7 +211,7 @@ std::string ReadFile(const QString& path)
 
 std::int64_t FileSize(const QString& path)
 {
-    QFile file(HostPath(path));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError("open", path, file.errorString());
     return file.size();
@@ -172,7 +219,7 @@ std::int64_t FileSize(const QString& path)
 
 void ReplaceFile(const QString& path, std::string_view bytes, TFileKind kind)
 {
-    QSaveFile file(HostPath(path));
+    QSaveFile file(LinkTarget(path));
     const auto check = [&](bool done) {
         if (!done)
             throw EInOutError("write", path, file.errorString());

@@ -1,8 +1,9 @@
-// Paths and files. Every function takes a path as the programs write it: "\" or "/" between the names, "C:"
-// for the root, and letter case of no account unless the name exists as spelled.
+// Paths and files. A path is the host's, and is taken as it stands: letter case counts, and "\" is a letter
+// like any other. The programs' own names and the settings' way of writing paths become paths here, through
+// TOwnName and the functions with "Stored" in their names.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <stdexcept>
@@ -17,16 +18,39 @@ public:
     EInOutError(const QString& action, const QString& path, const QString& reason);
 };
 
-// The path as this host spells it: absolute, and fit to be shown to the user.
-QString HostPath(const QString& path);
-
-// The same without "." and ".." and without a trailing separator.
-QString ExpandFileName(const QString& path);
-
-bool IsAbsolutePath(const QString& path);
+QString JoinPath(const QString& directory, const QString& name);
 QString ExtractFileName(const QString& path);
-QString WithTrailingBackslash(const QString& directory);
-QString WithoutTrailingBackslash(const QString& directory);
+
+// The absolute path of the same file, without "." and a trailing "/". A relative path starts from the given
+// directory, or else from the current one.
+QString ExpandFileName(const QString& path, const QString& directory = {});
+
+// The same for what was typed into a dialog, where "~" is the user's home directory.
+QString ExpandTypedName(const QString& typed, const QString& directory);
+
+// The same for a parameter of the command line. Throws EInOutError for one that is not UTF-8.
+QString ExpandParameter(const QString& parameter);
+
+// What the programs call a file of their own, from one of their directories on: "bin\qvx20.dat".
+class TOwnName
+{
+public:
+    explicit TOwnName(const QString& name) : Parts(name.split('\\', Qt::SkipEmptyParts)) {}
+
+    // Its path in just this spelling: the one to write or delete.
+    QString SpelledIn(const QString& directory) const;
+
+    // Its path in whichever letter case the whole of it exists, capitals first: the one to read.
+    QString FoundIn(const QString& directory) const;
+
+private:
+    QStringList Parts;
+};
+
+// The settings hold a path as it is, or as an own name after "C:", the root. A directory ends in a backslash.
+QString PathOfStored(const QString& stored);
+QString DirectoryOfStored(const QString& stored);
+QString StoredDirectory(const QString& directory);
 
 // Where settings files live: $XDG_CONFIG_HOME/quorvel.
 QString WindowsDirectory();

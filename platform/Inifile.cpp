@@ -43,9 +43,14 @@ std::optional<QString> KeyOf(const QByteArray& line)
     return Decode(line.first(equals).trimmed());
 }
 
-bool SameName(const std::optional<QString>& found, const QString& wanted)
+bool SameName(const std::optional<QString>& found, const QString& wanted, Qt::CaseSensitivity matching)
 {
-    return found && found->compare(wanted, Qt::CaseInsensitive) == 0;
+    return found && found->compare(wanted, matching) == 0;
+}
+
+Qt::CaseSensitivity MatchingOf(const QString& section)
+{
+    return section.startsWith('/') ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 } // namespace
@@ -66,7 +71,7 @@ void TIniFile::Update(const QString& name, const std::function<void(TIniFile&)>&
 
 QString TIniFile::PathOf(const QString& name)
 {
-    return WindowsDirectory() + '\\' + name;
+    return JoinPath(WindowsDirectory(), name);
 }
 
 TIniFile::TIniFile(std::string_view contents)
@@ -91,7 +96,9 @@ std::string TIniFile::Contents() const
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const
 {
-    const auto found = FindSection(section);
+    auto found = FindSection(section, MatchingOf(section));
+    if (!found)
+        found = FindSection(section, Qt::CaseInsensitive);
     const auto index = found ? FindKey(*found, key) : std::nullopt;
     if (!index)
         return fallback;
@@ -130,7 +137,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         stored = '"' + stored + '"';
     const QByteArray line = Encode(key) + '=' + stored;
 
-    if (const auto found = FindSection(section)) {
+    if (const auto found = FindSection(section, MatchingOf(section))) {
         if (const auto index = FindKey(*found, key))
             Lines[*index] = line;
         else
@@ -154,7 +161,7 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 
 void TIniFile::EraseSection(const QString& section)
 {
-    while (const auto found = FindSection(section)) {
+    while (const auto found = FindSection(section, MatchingOf(section))) {
         qsizetype end = found->LastKey + 1;
         if (end < Lines.size() && Lines[end].isEmpty())
             ++end;
@@ -162,10 +169,11 @@ void TIniFile::EraseSection(const QString& section)
     }
 }
 
-std::optional<TIniFile::TSection> TIniFile::FindSection(const QString& section) const
+std::optional<TIniFile::TSection> TIniFile::FindSection(const QString& section,
+                                                        Qt::CaseSensitivity matching) const
 {
     qsizetype header = 0;
-    while (header < Lines.size() && !SameName(SectionNameOf(Lines[header]), section))
+    while (header < Lines.size() && !SameName(SectionNameOf(Lines[header]), section, matching))
         ++header;
     if (header == Lines.size())
         return std::nullopt;
@@ -180,7 +188,7 @@ std::optional<TIniFile::TSection> TIniFile::FindSection(const QString& section) 
 std::optional<qsizetype> TIniFile::FindKey(const TSection& section, const QString& key) const
 {
     for (qsizetype i = section.Header + 1; i <= section.LastKey; ++i)
-        if (SameName(KeyOf(Lines[i]), key))
+        if (SameName(KeyOf(Lines[i]), key, Qt::CaseInsensitive))
             return i;
     return std::nullopt;
 }

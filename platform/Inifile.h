@@ -1,5 +1,6 @@
 // Settings files: "[section]" lines, each followed by "key=value" lines, in UTF-8. Names match without regard
-// to case. Comments, order and unknown keys survive every change.
+// to case, but a section that is named by a path is changed only under its exact name: "a.qvx" and "A.qvx"
+// are two files. Comments, order and unknown keys survive every change.
 #pragma once
 
 #include <QByteArrayList>
@@ -47,7 +48,7 @@ private:
         qsizetype LastKey;
     };
 
-    std::optional<TSection> FindSection(const QString& section) const;
+    std::optional<TSection> FindSection(const QString& section, Qt::CaseSensitivity matching) const;
     std::optional<qsizetype> FindKey(const TSection& section, const QString& key) const;
 
     // Kept as bytes, so that a line in another encoding is written back as it was.

@@ -6,18 +6,34 @@
 #include "platform/Regional.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 
 #include <cups/cups.h>
+
+namespace {
+
+// Qt asks about replacing a relative name's file in the current directory, but prints to the one in the home
+// directory. A button is pressed, also by a key, before it is clicked.
+void ExpandFileNameOnPrint(const QPrintDialog& dialog, const QDialogButtonBox& buttons)
+{
+    auto* name = dialog.findChild<QLineEdit*>("filename");
+    QObject::connect(buttons.button(QDialogButtonBox::Ok), &QPushButton::pressed, name,
+                     [name] { name->setText(ExpandTypedName(name->text(), QDir::homePath())); });
+}
+
+} // namespace
 
 bool TPrintDialog::Execute()
 {
     QPrintDialog dialog(&Printer());
     dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintSelection |
                       QPrintDialog::PrintShowPageSize);
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        BindHelp(buttons->addButton(QDialogButtonBox::Help), HelpContext);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
+    BindHelp(buttons->addButton(QDialogButtonBox::Help), HelpContext);
+    ExpandFileNameOnPrint(dialog, *buttons);
     return RunModal(dialog) == QDialog::Accepted;
 }
 

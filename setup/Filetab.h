@@ -7,7 +7,7 @@
 struct TInstallFile
 {
     const char* Src; // in the source directory; compressed if the name ends in "_"
-    const char* Dst; // relative to the install directory
+    const char* Dst; // from the install directory on; written and deleted in just this spelling
 };
 
 inline constexpr std::array<TInstallFile, 19> FileTable{{
@@ -22,6 +22,8 @@ inline constexpr std::array<TInstallFile, 19> FileTable{{
     {"CL022196.TX_", "PRICES\\CL022196.TXT"}, {"README.TXT", "README.TXT"},
     {"CHANGES.TXT", "CHANGES.TXT"},
 }};
+
+inline constexpr std::array<const char*, 2> InstalledDirectories{"BIN", "PRICES"};
 
 // The free space that an installation asks for, and the bytes that stand for 100 % on the gauge.
 inline constexpr std::int64_t InstallSize = 1784119;

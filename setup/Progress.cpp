@@ -15,12 +15,12 @@ namespace {
 
 QString DeckManager()
 {
-    return InstallDir + "\\bin\\qvx20.exe";
+    return InstalledPath("BIN\\QVX20.EXE");
 }
 
 void WriteProductSettings(TIniFile& ini)
 {
-    ini.WriteString(ProductSection, "HomePath", WithTrailingBackslash(InstallDir));
+    ini.WriteString(ProductSection, "HomePath", StoredDirectory(InstallDir));
     for (const char* key : {"ShowFilter", "HelpHints", "StatusBarMsgs"})
         ini.WriteBool(ProductSection, key, true);
 }
@@ -32,9 +32,14 @@ QString AddItemCommand(const QString& program, const QString& name)
 
 } // namespace
 
+QString InstalledPath(const QString& name)
+{
+    return TOwnName(name).SpelledIn(InstallDir);
+}
+
 void InitFileTable()
 {
-    SourceDir = WithoutTrailingBackslash(QDir::currentPath());
+    SourceDir = QDir::currentPath();
 }
 
 TProgressDlg::TProgressDlg() : TForm(NoBorderIcons)
@@ -57,11 +62,11 @@ void TProgressDlg::Timer1Timer()
 void TProgressDlg::CopyFiles()
 {
     const QScopedValueRollback copying(Copying, true);
-    ForceDirectories(InstallDir + "\\BIN");
-    ForceDirectories(InstallDir + "\\PRICES");
+    for (const char* directory : InstalledDirectories)
+        ForceDirectories(InstalledPath(directory));
     if (CopyTable()) {
         TIniFile::Update(SettingsFileName, WriteProductSettings);
-        WriteAssociation("qvx", DeckManager() + " ^.qvx");
+        WriteAssociation("qvx", StoredDirectory(InstallDir) + "bin\\qvx20.exe ^.qvx", DeckManager());
         MakeProgramGroup();
         Delay(250);
         MessageDlg("Installation completed.", mtInformation);
@@ -75,8 +80,8 @@ bool TProgressDlg::CopyTable()
 {
     std::int64_t total = 0;
     for (const TInstallFile& file : FileTable) {
-        const QString target = InstallDir + '\\' + file.Dst;
-        if (!CopyFile(SourceDir + '\\' + file.Src, target))
+        const QString target = InstalledPath(file.Dst);
+        if (!CopyFile(TOwnName(file.Src), target))
             return false;
         total += FileSize(target);
         ui.Gauge1->SetPercentShaded(static_cast<int>(std::min(total, InstallSize) * 100 / InstallSize));
@@ -85,22 +90,23 @@ bool TProgressDlg::CopyTable()
     return true;
 }
 
-bool TProgressDlg::CopyFile(QString src, const QString& dst)
+bool TProgressDlg::CopyFile(const TOwnName& source, const QString& dst)
 {
-    ui.SrcLabel->setText(HostPath(src));
-    ui.DstLabel->setText(HostPath(dst));
+    QString src = source.FoundIn(SourceDir);
+    ui.SrcLabel->setText(src);
+    ui.DstLabel->setText(dst);
     Delay(250);
 
     if (!FileExists(src)) {
-        MessageDlg('"' + HostPath(src) + "\" not found.\nWill now select directory.", mtError,
-                   QMessageBox::Ok, hcSetupMissingFile);
+        MessageDlg('"' + src + "\" not found.\nWill now select directory.", mtError, QMessageBox::Ok,
+                   hcSetupMissingFile);
         const auto chosen =
             SelectDirectory(SourceDir, TDirectoryChoice::ExistingOnly, hcSetupSourceDirectory);
         if (!chosen)
             return false;
-        SourceDir = WithoutTrailingBackslash(*chosen);
-        src = SourceDir + '\\' + ExtractFileName(src);
-        ui.SrcLabel->setText(HostPath(src));
+        SourceDir = *chosen;
+        src = source.FoundIn(SourceDir);
+        ui.SrcLabel->setText(src);
     }
 
     try {
@@ -115,7 +121,7 @@ void TProgressDlg::MakeProgramGroup()
 {
     for (const QString& command :
          {QString("[CreateGroup(Quorvel)]\r\n"), AddItemCommand(DeckManager(), "Quorvel Version 2.0"),
-          AddItemCommand(InstallDir + "\\bin\\setup.exe", "Setup Ver2.0")})
+          AddItemCommand(InstalledPath("BIN\\SETUP.EXE"), "Setup Ver2.0")})
         if (!DdeClientConv1.ExecuteMacro(command))
             MessageDlg("Error.", mtInformation, QMessageBox::Ok, hcSetupProgramGroup);
     DdeClientConv1.ExecuteMacro("[ShowGroup(nonexist,1)]");

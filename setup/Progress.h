@@ -2,14 +2,17 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/Files.h"
 #include "platform/Form.h"
 #include "ui_Progress.h"
 
 #include <QTimer>
 
-// Both without a trailing backslash.
 inline QString InstallDir;
 inline QString SourceDir;
+
+// The path under InstallDir that is setup's to write and to delete.
+QString InstalledPath(const QString& name);
 
 // The file table itself is constant; what is left to set is its source, the current directory.
 void InitFileTable();
@@ -28,7 +31,7 @@ private:
 
     void CopyFiles();
     bool CopyTable();
-    bool CopyFile(QString src, const QString& dst);
+    bool CopyFile(const TOwnName& source, const QString& dst);
     void MakeProgramGroup();
 
     Ui::ProgressDlg ui;

@@ -19,17 +19,17 @@ namespace {
 constexpr int MostFailuresShown = 5;
 
 // An empty or relative HomePath would aim at the root or at the current directory, so it counts as missing.
-QString InstalledHome(const QString& fallback)
+QString InstalledHome(const TIniFile& ini, const QString& fallback)
 {
-    const QString stored = TIniFile::Open(SettingsFileName).ReadString(ProductSection, "HomePath", {});
-    return WithoutTrailingBackslash(IsAbsolutePath(stored) ? stored : fallback);
+    const QString home = DirectoryOfStored(ini.ReadString(ProductSection, "HomePath", {}));
+    return home.startsWith('/') ? home : fallback;
 }
 
 // Only the compressed files tell: an installed tree has the plain ones too.
 bool HoldsDistribution(const QString& directory)
 {
     return std::ranges::any_of(FileTable, [&](const TInstallFile& file) {
-        return QString(file.Src).endsWith('_') && FileExists(directory + '\\' + file.Src);
+        return QString(file.Src).endsWith('_') && FileExists(TOwnName(file.Src).FoundIn(directory));
     });
 }
 
@@ -47,9 +47,9 @@ QStringList RemoveInstalledFiles()
     attempt([] { WriteAssociation("qvx", "notepad.exe ^.qvx"); });
     attempt([] { DeleteFile(TIniFile::PathOf(SettingsFileName)); });
     for (const TInstallFile& file : FileTable)
-        attempt([&] { DeleteFile(InstallDir + '\\' + file.Dst); });
-    for (const char* helpIndex : {"\\bin\\qvxsetup.gid", "\\bin\\quorvex.gid"})
-        attempt([&] { DeleteFile(InstallDir + helpIndex); });
+        attempt([&] { DeleteFile(InstalledPath(file.Dst)); });
+    for (const char* helpIndex : {"BIN\\qvxsetup.gid", "BIN\\quorvex.gid"})
+        attempt([&] { DeleteFile(InstalledPath(helpIndex)); });
     return failures;
 }
 
@@ -57,9 +57,9 @@ bool RemoveInstalledDirectories()
 {
     QDir::setCurrent(QDir::rootPath());
     bool removed = true;
-    for (const char* directory : {"\\bin", "\\prices", ""})
-        removed = RemoveDirectory(InstallDir + directory) && removed;
-    return removed;
+    for (const char* directory : InstalledDirectories)
+        removed = RemoveDirectory(InstalledPath(directory)) && removed;
+    return RemoveDirectory(InstallDir) && removed;
 }
 
 } // namespace
@@ -78,14 +78,14 @@ TIntroDlg::TIntroDlg()
 
 void TIntroDlg::FormCreate()
 {
-    Application->HelpFile = SourceDir + "\\qvxsetup.hlp";
-    if (!FileExists(TIniFile::PathOf(SettingsFileName)))
+    Application->HelpFile = TOwnName("qvxsetup.hlp").FoundIn(SourceDir);
+    if (!PathExists(TIniFile::PathOf(SettingsFileName)))
         return;
     ui.UninstallBtn->setEnabled(true);
     if (HoldsDistribution(SourceDir))
         return;
-    SourceDir = InstalledHome("C:\\");
-    Application->HelpFile = SourceDir + "\\bin\\qvxsetup.hlp";
+    SourceDir = InstalledHome(TIniFile::Open(SettingsFileName), "/");
+    Application->HelpFile = TOwnName("bin\\qvxsetup.hlp").FoundIn(SourceDir);
 }
 
 void TIntroDlg::FormClose()
@@ -96,10 +96,10 @@ void TIntroDlg::FormClose()
 
 void TIntroDlg::BitBtn1Click()
 {
-    const auto chosen = SelectDirectory("\\", TDirectoryChoice::MayCreate, hcSetupInstallDirectory);
+    const auto chosen = SelectDirectory("/", TDirectoryChoice::MayCreate, hcSetupInstallDirectory);
     if (!chosen)
         return;
-    InstallDir = WithoutTrailingBackslash(*chosen);
+    InstallDir = *chosen;
     ui.Edit1->setText(*chosen);
     ui.ContinueBtn->setEnabled(true);
     ui.ContinueBtn->setFocus();
@@ -125,10 +125,12 @@ void TIntroDlg::UninstallBtnClick()
                    hcSetupUninstall) != QMessageBox::Yes)
         return;
 
-    InstallDir = InstalledHome("c:\\qvx");
+    // Settings that can't be read must not pass for settings without a home.
+    const TIniFile ini(ReadFile(TIniFile::PathOf(SettingsFileName)));
+    InstallDir = InstalledHome(ini, "/qvx");
     const QStringList failures = RemoveInstalledFiles();
     if (!RemoveInstalledDirectories())
-        ShowMessage("Unable to remove directory.\n" + HostPath(InstallDir) +
+        ShowMessage("Unable to remove directory.\n" + InstallDir +
                     "\nIf data files are present in the directory,\nthe directory will not be emptied.");
     if (failures.isEmpty())
         MessageDlg("Quorvel 2.0 has been removed.", mtInformation);

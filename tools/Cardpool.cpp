@@ -218,7 +218,7 @@ TCardPool ReadCardSets(const QString& folder)
 {
     TCardPool pool;
     for (const TCardSet& set : CardSets) {
-        const QString file = folder + '/' + set.File;
+        const QString file = JoinPath(folder, set.File);
         BlameFile(file, [&] { AddCardSet(pool, ReadFile(file), set.Edition); });
     }
     return pool;

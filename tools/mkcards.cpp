@@ -38,10 +38,10 @@ void MakeCardFiles(const QStringList& arguments)
 
     std::string priceList;
     for (const TInstallFile& file : FileTable) {
-        // A list's name holds its date: CL020796.TXT.
-        if (const QString name = ExtractFileName(file.Dst); name.startsWith("CL")) {
+        // A list's name holds its date: CL020796.TX_.
+        if (const QString name = file.Src; name.startsWith("CL")) {
             priceList = PriceListOf(pool, name.mid(2, 2) + '/' + name.mid(4, 2) + '/' + name.mid(6, 2));
-            ReplaceFile(home + file.Dst, priceList);
+            ReplaceFile(TOwnName(file.Dst).SpelledIn(home), priceList);
         }
     }
 

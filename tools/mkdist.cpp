@@ -24,8 +24,8 @@ void LayOut(const QStringList& arguments)
     ForceDirectories(arguments[1]);
     for (const TInstallFile& file : FileTable) {
         const QString name = file.Src;
-        const std::string bytes = ReadFile(arguments[0] + '/' + file.Dst);
-        ReplaceFile(arguments[1] + '/' + name, name.endsWith('_') ? Compress(bytes) : bytes,
+        const std::string bytes = ReadFile(TOwnName(file.Dst).SpelledIn(arguments[0]));
+        ReplaceFile(JoinPath(arguments[1], name), name.endsWith('_') ? Compress(bytes) : bytes,
                     name.endsWith(".EXE") ? TFileKind::Program : TFileKind::Data);
     }
 }

@@ -35,7 +35,7 @@ struct TCardText
     TLines Flavor;
 };
 
-// The installation's directory, with a trailing backslash.
+// The installation's directory as the settings hold it, with a trailing backslash.
 inline std::string HomePath;
 
 // The card database, in file order.

@@ -26,7 +26,7 @@ TExportDlg::TExportDlg()
 
 void TExportDlg::ExportBtnClick()
 {
-    ExportSaveDlg.InitialDir = HomeFile();
+    ExportSaveDlg.InitialDir = HomeDirectory();
     bool stayOpen = false;
     if (ExportSaveDlg.Execute()) {
         SetExporting(true);

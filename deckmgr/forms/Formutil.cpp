@@ -2,6 +2,7 @@
 
 #include "core/Ansi.h"
 #include "core/Cardutil.h"
+#include "platform/Files.h"
 #include "platform/Regional.h"
 
 #include <QDate>
@@ -29,9 +30,17 @@ TRegional RegionalSettings()
             }};
 }
 
+QString HomeDirectory()
+{
+    return DirectoryOfStored(QString::fromStdString(HomePath));
+}
+
 QString HomeFile(const QString& name)
 {
-    return QString::fromStdString(HomePath) + name;
+    // Nothing is put between the two: what follows the last separator of HomePath runs on into the name.
+    const QString home = QString::fromStdString(HomePath);
+    const qsizetype end = std::max(home.lastIndexOf('\\'), home.lastIndexOf('/')) + 1;
+    return TOwnName(home.sliced(end) + name).FoundIn(DirectoryOfStored(home.first(end)));
 }
 
 void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)

@@ -15,8 +15,10 @@ std::string ToAnsi(const QString& text);
 
 TRegional RegionalSettings();
 
-// The path of an installed file: HomeFile("bin\\TITLE.BMP").
-QString HomeFile(const QString& name = {});
+QString HomeDirectory();
+
+// The path of an installed file, from its own name: HomeFile("bin\\TITLE.BMP").
+QString HomeFile(const QString& name);
 
 // Replaces a memo's contents by the lines that are not empty, and shows the first.
 void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);

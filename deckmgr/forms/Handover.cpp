@@ -4,13 +4,14 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
+// It is written, so its name has one spelling only; the directory is the one that holds the card database.
 QString TempFile()
 {
-    return HomeFile("bin\\~qvx.tmp");
+    return JoinPath(QFileInfo(HomeFile("bin\\qvx20.dat")).path(), "~qvx.tmp");
 }
 
 } // namespace
@@ -45,5 +46,5 @@ bool ReportMissingHandOver()
 
 void DeleteHandedOverDeck()
 {
-    QFile::remove(HostPath(TempFile()));
+    QFile::remove(TempFile());
 }

@@ -36,10 +36,10 @@ constexpr int CloseWait = 250;
 
 bool ChooseDeckFile(TFileDialog& dialog)
 {
-    dialog.InitialDir = HomeFile();
+    dialog.InitialDir = HomeDirectory();
     dialog.HistoryList.clear();
     for (const std::string& name : FileHistory)
-        dialog.HistoryList << HostPath(QString::fromStdString(name));
+        dialog.HistoryList << PathOfStored(QString::fromStdString(name));
     return dialog.Execute();
 }
 
@@ -217,9 +217,9 @@ void TMainForm::FormShow(const QStringList& deckFiles)
 
     const int count = ini.ReadShort(OpenDecksSection, "Count", 0);
     for (int i = 0; i < count; ++i)
-        OpenDeck(ini.ReadString(OpenDecksSection, QString::number(i), {}));
+        OpenDeck(PathOfStored(ini.ReadString(OpenDecksSection, QString::number(i), {})));
     for (const QString& file : deckFiles) {
-        OpenDeck(ExpandFileName(file));
+        Guard([&] { OpenDeck(ExpandParameter(file)); });
         Delay(500);
     }
 
@@ -268,7 +268,6 @@ bool TMainForm::FormCloseQuery()
 void TMainForm::FormClose()
 {
     WriteSettings([this](TIniFile& ini) {
-        ini.WriteString(ProductSection, "HomePath", HomeFile());
         ini.WriteBool(ProductSection, "TileStyle", ui.Horizontal->isChecked());
         ini.WriteBool(ProductSection, "ShowFilter", ui.ShowFilter->isChecked());
         ini.WriteBool(ProductSection, "HelpHints", ui.HelpHints1->isChecked());

@@ -34,15 +34,20 @@ void ReadFileHistory(const TIniFile& ini)
 
 void AskForHomeWhileDatabaseIsMissing()
 {
-    while (!FileExists(DatabaseFile())) {
-        MessageDlg(HostPath(HomeFile("bin\\QVX20.DAT")) +
-                       " file not found.\nSelect Directory dialog coming up.",
+    if (FileExists(DatabaseFile()))
+        return;
+    do {
+        MessageDlg(HomeFile("bin\\QVX20.DAT") + " file not found.\nSelect Directory dialog coming up.",
                    mtWarning);
-        const auto chosen = SelectDirectory(HomeFile(), TDirectoryChoice::ExistingOnly, 0);
+        const auto chosen = SelectDirectory(HomeDirectory(), TDirectoryChoice::ExistingOnly, 0);
         if (!chosen)
             return;
-        HomePath = WithTrailingBackslash(*chosen).toStdString();
-    }
+        HomePath = StoredDirectory(*chosen).toStdString();
+    } while (!FileExists(DatabaseFile()));
+
+    // Now and not at the exit, by when setup may have stored a newer home.
+    WriteSettings(
+        [](TIniFile& ini) { ini.WriteString(ProductSection, "HomePath", QString::fromStdString(HomePath)); });
 }
 
 void FirstTick()

@@ -36,7 +36,7 @@ TEST_F(Splash, AsksForTheHomeUntilItHasTheCards)
         .Answer(Box.Path("config/bin/QVX20.DAT file not found."));
     User.Enters("Select Directory", Box.Path("home"));
     RunSplash();
-    EXPECT_EQ(HomeFile(), Box.Path("home\\"));
+    EXPECT_EQ(ReadSettings().ReadString(ProductSection, "HomePath", {}), Box.Path("home\\"));
     EXPECT_TRUE(FindCardData("Centaur Archer", "IA"));
     EXPECT_THAT(FileHistory, testing::ElementsAre("a", ""));
     EXPECT_FALSE(Application->Terminated());
@@ -238,6 +238,33 @@ TEST_F(MainWindow, BadDeckFilesAndIconAreReportedAndCostNothing)
     EXPECT_EQ(decks[2]->FileName, missing);
     Command("CloseItem");
     EXPECT_EQ(ReadSettings().ReadString(missing, "Deck Name", {}), "On a stick");
+}
+
+TEST_F(MainWindow, CommandLineOpensTheVeryFileOrSaysWhyNot)
+{
+    Box.Put("far/x.qvx", EncodeDeck(SampleDeck()));
+    ForceDirectories(Box.Path("far/inner"));
+    QFile::link("far/inner", Box.Path("link"));
+    QDir::setCurrent(Box.Path());
+    User.Answer("The name is not valid UTF-8.");
+    StartDeckManager(Box, {QString::fromLocal8Bit("caf\xE9.qvx"), "link/../x.qvx"});
+    ASSERT_EQ(MainForm->Decks().size(), 1);
+    EXPECT_EQ(MainForm->ActiveDeck()->Cards, SampleDeck());
+}
+
+TEST_F(MainWindow, TouchesNeitherANamesakeOfItsFilesNorAHomeThatSetupStoredMeanwhile)
+{
+    Box.Put("home/bin/~qvx.tmp", "mine");
+    Box.Put("home/BIN/~QVX.TMP", "mine too");
+    StartDeckManager(Box);
+    Open();
+    User.Presses("Overview of Cards", "OKBtn");
+    Command("OverviewReport");
+    EXPECT_EQ(Box.Get("home/bin/~qvx.tmp") + Box.Get("home/BIN/~QVX.TMP"), "minemine too");
+
+    WriteSettings([](TIniFile& ini) { ini.WriteString(ProductSection, "HomePath", "/new\\"); });
+    Command("ExitFile");
+    EXPECT_EQ(ReadSettings().ReadString(ProductSection, "HomePath", {}), "/new\\");
 }
 
 TEST_F(MainWindow, DeleteErasesFileAndSectionOnlyWhenTheWindowCloses)

@@ -2,6 +2,7 @@
 #include "forms/Waitfrm.h"
 #include "tests/forms/DeckManagerTest.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 
@@ -44,8 +45,8 @@ protected:
 
     TUser& PrintsTo(const QString& name)
     {
-        return User.InDialog("Print", [=, this](QWidget* dialog) {
-            Type(Find(dialog, "filename"), Box.Path(name));
+        return User.InDialog("Print", [=](QWidget* dialog) {
+            Type(Find(dialog, "filename"), name);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
     }
@@ -189,6 +190,18 @@ TEST_F(Transfer, PrintsAPdfWholeOrAsFarAsItGot)
     Command("PrintDeck");
     EXPECT_THAT(PdfPages("part.pdf").join('\f').toStdString(),
                 testing::EndsWith("Card 3 4th 1 0.00 Quorvel Page: 1"));
+}
+
+TEST_F(Transfer, PrintAsksAboutTheFileThatItWouldReallyReplace)
+{
+    Open();
+    const QString existing = Box.Put("report.pdf", "old");
+    QDir::setCurrent(Box.Path("home"));
+    PrintsTo("report.pdf").Answer(existing + " already exists", QMessageBox::No);
+    PrintsTo("Report.pdf");
+    Command("PrintDeck");
+    EXPECT_EQ(Box.Get("report.pdf"), "old");
+    EXPECT_EQ(PdfPages("Report.pdf").size(), 1);
 }
 
 TEST_F(Transfer, PdfThatCannotBeWrittenIsReported)

@@ -27,7 +27,7 @@ protected:
     }
 
     TSandbox Box;
-    QString Directory = "a b,(c)] \"d\" 'e' 100%f $HOME `id` g=h;\ni";
+    QString Directory = "a b,(c)] \"d\" 'e' 100%f $HOME `id` g=h;\ni\\j";
     QString Program = Box.Path(Directory + "/RUN.EXE");
 };
 
@@ -35,14 +35,20 @@ TEST_F(Desktop, LauncherStartsItsProgramWhateverThePath)
 {
     TDdeClientConv shell;
     ASSERT_TRUE(shell.ExecuteMacro("[CreateGroup(Group)]\r\n"));
-    ASSERT_TRUE(shell.ExecuteMacro("[AddItem(" + MacroArgument(Box.Path(Directory + "\\run.exe")) +
-                                   ",Item 2.0)]\r\n"));
+    ASSERT_TRUE(shell.ExecuteMacro("[AddItem(" + MacroArgument(Program) + ",Item 2.0)]\r\n"));
 
     const QString launcher = Box.Path("data/applications/group-item-2-0.desktop");
     EXPECT_EQ(QProcess::execute("desktop-file-validate", {launcher}), 0);
     const QString deck = Box.Put("my deck.qvx", "");
     ASSERT_EQ(QProcess::execute("gio", {"launch", launcher, deck}), 0);
     ExpectStartedOn(deck);
+}
+
+TEST_F(Desktop, LauncherIsPlainWhereThePathAllows)
+{
+    WriteAssociation("qvx", "run.exe ^.qvx", "/opt/Juzám-2.0,new/RUN.EXE");
+    EXPECT_THAT(Box.Get("data/applications/open-qvx.desktop"),
+                testing::HasSubstr("\nExec=/opt/Juzám-2.0,new/RUN.EXE %F\n"));
 }
 
 TEST_F(Desktop, CommandThatCannotBeCarriedOutFails)
@@ -58,7 +64,7 @@ TEST_F(Desktop, CommandThatCannotBeCarriedOutFails)
 
 TEST_F(Desktop, AssociationOpensFilesUntilItIsReset)
 {
-    WriteAssociation("qvx", Program + " ^.qvx");
+    WriteAssociation("qvx", "run.exe ^.qvx", Program);
     const QString deck = Box.Put("deck.qvx", "\x04Odd\x01");
     ASSERT_EQ(QProcess::execute("gio", {"open", deck}), 0);
     ExpectStartedOn(deck);

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(Dialogs, MessageIsPlainTextAndHelpWorksOverIt)
 {
-    Application->HelpFile = HOME_DIR "\\bin\\qvx20.hlp";
+    Application->HelpFile = HOME_DIR "/BIN/QVX20.HLP";
     User.InDialog({}, [](QWidget* window) {
         auto* box = static_cast<QMessageBox*>(window);
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -81,11 +81,20 @@ TEST_F(Dialogs, SaveAsksAboutTheFileThatItWouldReallyReplace)
                        .Filter = "D|*.qvx",
                        .DefaultExt = "qvx",
                        .InitialDir = Box.Path()};
-    User.Enters("Save", "nowhere\\mine").Answer("directory does not exist");
-    User.Enters("Save", "decks\\mine").Answer(existing + "\nThe file already exists", QMessageBox::No);
-    User.Enters("Save", "decks").Enters("Save", "other");
+    User.Enters("Save", "decks/Mine.QVX").Answer("directory does not exist");
+    User.Enters("Save", "Decks/Mine.QVX").Answer(existing + "\nThe file already exists", QMessageBox::No);
+    User.Enters("Save", "Decks").Enters("Save", "mine");
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, Box.Path("Decks/other.qvx"));
+    EXPECT_EQ(dialog.FileName, Box.Path("Decks/mine.qvx"));
+
+    for (const auto& [typed, chosen] : {std::pair("Type 1.5 deck", "Type 1.5 deck.qvx"),
+                                        {"Type 1.5", "Type 1.5.qvx"},
+                                        {"Mr. Big", "Mr. Big.qvx"},
+                                        {"deck.bak", "deck.bak"}}) {
+        User.Enters("Save", typed);
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName, Box.Path(chosen));
+    }
 }
 
 TEST_F(Dialogs, OpenBrowsesAndTakesOnlyWhatExists)

@@ -10,17 +10,50 @@
 
 namespace {
 
-TEST(Paths, AreFoundAsSpelledFirstThenWithoutRegardToCase)
+TEST(Paths, OfTheUserAreTakenAsTheyStand)
 {
     const TSandbox box;
-    box.Put("BIN/Deck.QVX", "mixed");
-    QFile::rename(box.Put("BIN/other", "lower"), box.Path("BIN/deck.qvx"));
-    EXPECT_EQ(ReadFile("c:" + box.Path("bin\\deck.qvx")), "lower");
-    EXPECT_EQ(ReadFile(box.Path("bin\\\\Deck.QVX")), "mixed");
-    EXPECT_EQ(HostPath(box.Path("bin\\New.txt")), box.Path("BIN/New.txt"));
-    EXPECT_EQ(HostPath("C:\\"), "/");
-    EXPECT_EQ(ExpandFileName("a\\..\\b.qvx"), QDir::currentPath() + "/b.qvx");
-    EXPECT_EQ(HostPath(WithTrailingBackslash("/") + "no-such"), "/no-such");
+    box.Put("here/deck.qvx", "bystander");
+    box.Put("far/inner/keep", "");
+    QFile::link("../far/inner", box.Path("here/link"));
+    QFile::link("../aimed.qvx", box.Path("far/inner/alias.qvx"));
+
+    for (const auto& [typed, written] : {std::pair("Deck.qvx", "here/Deck.qvx"),
+                                         {"a\\b", "here/a\\b"},
+                                         {"C:\\c", "here/C:\\c"},
+                                         {"./../here//plain", "here/plain"},
+                                         {"link/../deck.qvx", "far/deck.qvx"},
+                                         {"link/alias.qvx", "far/aimed.qvx"},
+                                         {"~/top", "top"}}) {
+        ReplaceFile(ExpandTypedName(typed, box.Path("here")), typed);
+        EXPECT_EQ(box.Get(written), typed);
+    }
+    for (const char* typed : {"../HERE/deck.qvx", "none/../deck.qvx"})
+        EXPECT_THROW(ReplaceFile(ExpandTypedName(typed, box.Path("here")), ""), EInOutError) << typed;
+    DeleteFile(box.Path("here/DECK.QVX"));
+    EXPECT_EQ(box.Get("here/deck.qvx"), "bystander");
+}
+
+TEST(Paths, OfTheProgramsAreFoundInTheSpellingThatExistsWhole)
+{
+    const TSandbox box;
+    for (const char* name : {"BIN/BOTH", "bin/both", "BIN/UPPER", "bin/Lower"})
+        box.Put(name, "");
+    for (const auto& [name, found] : {std::pair("bin\\both", "BIN/BOTH"),
+                                      {"bin\\upper", "BIN/UPPER"},
+                                      {"BIN\\LOWER", "bin/Lower"},
+                                      {"bin\\none", "BIN/none"}})
+        EXPECT_EQ(TOwnName(name).FoundIn(box.Path()), box.Path(found));
+}
+
+TEST(Paths, OfTheSettingsReadBack)
+{
+    const TSandbox box;
+    for (const QString& directory : {QString("/"), box.Path("a\\b"), box.Path("ends\\")})
+        EXPECT_EQ(DirectoryOfStored(StoredDirectory(directory)), directory);
+    box.Put("Home/keep", "");
+    EXPECT_EQ(DirectoryOfStored("c:" + box.Path("HOME/").replace('/', '\\')), box.Path("Home"));
+    EXPECT_EQ(DirectoryOfStored(box.Path("HOME\\")), box.Path("HOME"));
 }
 
 TEST(Files, FailedWriteNamesFileAndReasonAndLeavesNoTrace)
@@ -55,6 +88,16 @@ TEST(IniFile, KeepsWhatItDoesNotChange)
     EXPECT_EQ(ini.Contents(),
               "; top \xFF\r\n[One]\r\n; a=comment\r\nKey=C:\\new\\\r\nOther=1\r\nAdded=1\r\n\r\n"
               "; about two\r\n[Three]\r\ny=2\r\n");
+}
+
+TEST(IniFile, PathsThatDifferInCaseDoNotChangeEachOthersSection)
+{
+    TIniFile ini("[/a.qvx]\nName=lower\n");
+    EXPECT_EQ(ini.ReadString("/A.qvx", "Name", {}), "lower");
+    ini.WriteString("/A.qvx", "Name", "upper");
+    EXPECT_EQ(ini.ReadString("/A.qvx", "Name", {}), "upper");
+    ini.EraseSection("/A.qvx");
+    EXPECT_EQ(ini.ReadString("/a.qvx", "Name", {}), "lower");
 }
 
 TEST(IniFile, AnyNameAndValueReadsBack)

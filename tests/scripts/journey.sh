@@ -115,7 +115,7 @@ expect test "$(stat -c %s "$home/mine.qvx")" = $((2 * 149))
 
 echo "Importing prices"
 in_main ctrl+i
-enter_path "Select Cloister Price List" "$home/prices/cl022196"
+enter_path "Select Cloister Price List" "$home/PRICES/CL022196.TXT"
 await save_changes_file
 
 echo "Analysing"

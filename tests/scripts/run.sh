@@ -27,10 +27,21 @@ expect grep -qxF "HomePath=$home\\" "$settings"
 
 echo changed >"$home/example.qvx"
 echo stale >"$home/BIN/QVX20.DAT"
-printf '[Quorvel]\nHomePath=/elsewhere\\\n' >"$settings"
+installed=$scratch/installed
+cp -r "$project/build/home" "$installed"
+printf '[Quorvel]\nHomePath=%s\\\n' "$installed" >"$settings"
 run
 expect test -z "$arguments"
 expect grep -qx changed "$home/example.qvx"
 expect diff -r -x example.qvx "$project/build/home" "$home"
-expect grep -qxF "HomePath=/elsewhere\\" "$settings"
-expect grep -q "home is /elsewhere" <<<"$output"
+expect grep -qxF "HomePath=$installed\\" "$settings"
+expect grep -q "home is $installed" <<<"$output"
+! grep -q "setup again" <<<"$output" || fail "it took the same card pool for another"
+
+echo older >"$installed/BIN/QVX20.DAT"
+run
+expect grep -q "setup again" <<<"$output"
+
+rm -r "$installed"
+run
+expect grep -qxF "HomePath=$home\\" "$settings"

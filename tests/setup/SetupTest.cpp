@@ -80,7 +80,12 @@ TEST(Distribution, AgreesWithTheFileTable)
 
 TEST_F(SetupProgram, InstallsDespiteACancelAndUninstallsAllButTheUsersFiles)
 {
-    const QString home = "My Cards, (new)";
+    const QString home = "My Cards, (a\\b)";
+    const std::map<QString, std::string> own{
+        {"readme.txt", "a"}, {"Changes.txt", "b"}, {"bin/qvx20.exe", "c"}};
+    for (const auto& [name, bytes] : own)
+        Box.Put(home + '/' + name, bytes);
+    ForceDirectories(Box.Path(home + "/prices"));
     Start();
     ExpectLabelsFit(*IntroDlg);
     EXPECT_FALSE(Find(IntroDlg, "ContinueBtn")->isEnabled() || Find(IntroDlg, "UninstallBtn")->isEnabled());
@@ -94,7 +99,9 @@ TEST_F(SetupProgram, InstallsDespiteACancelAndUninstallsAllButTheUsersFiles)
     User.Answer("Installation completed.");
     Press("ContinueBtn");
     cancel.stop();
-    EXPECT_TRUE(TreeOf(Box.Path(home)) == TreeOf(HOME_DIR));
+    std::map<QString, std::string> expected = TreeOf(HOME_DIR);
+    expected.insert(own.begin(), own.end());
+    EXPECT_TRUE(TreeOf(Box.Path(home)) == expected);
     EXPECT_EQ(StoredHome(), Box.Path(home + '\\'));
     EXPECT_EQ(TIniFile::Open("win.ini").ReadString("Extensions", "qvx", {}),
               Box.Path(home + "\\bin\\qvx20.exe ^.qvx"));
@@ -102,7 +109,7 @@ TEST_F(SetupProgram, InstallsDespiteACancelAndUninstallsAllButTheUsersFiles)
 
     Box.Put(home + "/BIN/mine.qvx", "deck");
     Start(home + "/BIN");
-    EXPECT_EQ(HostPath(Application->HelpFile), Box.Path(home + "/BIN/QVXSETUP.HLP"));
+    EXPECT_EQ(Application->HelpFile, Box.Path(home + "/BIN/QVXSETUP.HLP"));
     User.Answer(RemoveQuestion, QMessageBox::No);
     Click(IntroDlg, "UninstallBtn");
     EXPECT_NE(StoredHome(), "none");
@@ -110,7 +117,10 @@ TEST_F(SetupProgram, InstallsDespiteACancelAndUninstallsAllButTheUsersFiles)
     User.Answer(RemoveQuestion, QMessageBox::Yes).Answer("Unable to remove directory.\n" + Box.Path(home));
     User.Answer("Quorvel 2.0 has been removed.");
     Press("UninstallBtn");
-    EXPECT_THAT(TreeOf(Box.Path(home)), testing::ElementsAre(testing::Pair("BIN/mine.qvx", "deck")));
+    expected = own;
+    expected["BIN/mine.qvx"] = "deck";
+    EXPECT_EQ(TreeOf(Box.Path(home)), expected);
+    EXPECT_TRUE(DirectoryExists(Box.Path(home + "/prices")));
     EXPECT_FALSE(PathExists(Box.Path(home + "/PRICES")));
     EXPECT_EQ(StoredHome(), "none");
     EXPECT_EQ(QDir(Box.Path("data/applications")).entryList({"*.desktop"}).size(), 2);
@@ -177,7 +187,7 @@ TEST_F(SetupProgram, RefusesAnUnreadableDriveAndCanBeCancelledBeforeTheCopy)
 
 TEST_F(SetupProgram, UninstallIgnoresARelativeHome)
 {
-    if (PathExists("c:\\qvx"))
+    if (PathExists("/qvx"))
         GTEST_SKIP() << "The default home exists on this machine, and would be uninstalled.";
     Box.Put("config/quorvel/quorvex.ini", "[Quorvel]\nHomePath=.\\\n");
     Start();
@@ -186,6 +196,18 @@ TEST_F(SetupProgram, UninstallIgnoresARelativeHome)
         .Answer("has been removed.");
     Press("UninstallBtn");
     EXPECT_TRUE(FileExists(Box.Path("dist/README.TXT")));
+}
+
+TEST_F(SetupProgram, UnreadableSettingsStopTheUninstall)
+{
+    const QString settings = Box.Path("config/quorvel/quorvex.ini");
+    ForceDirectories(WindowsDirectory());
+    QFile::link("/proc/self/mem", settings);
+    Start();
+    User.Answer(RemoveQuestion, QMessageBox::Yes).Answer("Cannot read " + settings);
+    Click(IntroDlg, "UninstallBtn");
+    EXPECT_TRUE(PathExists(settings));
+    EXPECT_FALSE(PathExists(Box.Path("config/quorvel/win.ini")));
 }
 
 TEST_F(SetupProgram, UninstallThatLeavesAnInstalledFileIsNoSuccess)

@@ -20,7 +20,7 @@ TSandbox::TSandbox()
 void TSandbox::Install(const QString& pool) const
 {
     for (const TInstallFile& file : FileTable)
-        if (const QString name = QString(file.Dst).replace('\\', '/'); !name.endsWith(".EXE"))
+        if (const QString name = TOwnName(file.Dst).SpelledIn({}); !name.endsWith(".EXE"))
             Put("home/" + name, ReadFile(HOME_DIR "/" + name));
     const TCardPool cards = ReadPool(pool);
     Put("home/BIN/QVX20.DAT", CardDatabaseOf(cards));
