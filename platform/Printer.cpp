@@ -24,6 +24,23 @@ void ExpandFileNameOnPrint(const QPrintDialog& dialog, const QDialogButtonBox& b
                      [name] { name->setText(ExpandTypedName(name->text(), QDir::homePath())); });
 }
 
+// With CUPS, Qt offers page ranges whatever the options say.
+void HidePageRanges(const QPrintDialog& dialog)
+{
+    if (const auto* ranges = dialog.findChild<QWidget*>("gbPrintRange"))
+        for (QWidget* control : ranges->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->objectName() != "printAll" && control->objectName() != "printSelection")
+                control->hide();
+}
+
+QPageLayout LayoutOf(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return layout;
+}
+
 } // namespace
 
 bool TPrintDialog::Execute()
@@ -34,6 +51,7 @@ bool TPrintDialog::Execute()
     auto* buttons = dialog.findChild<QDialogButtonBox*>({}, Qt::FindDirectChildrenOnly);
     BindHelp(buttons->addButton(QDialogButtonBox::Help), HelpContext);
     ExpandFileNameOnPrint(dialog, *buttons);
+    HidePageRanges(dialog);
     return RunModal(dialog) == QDialog::Accepted;
 }
 
@@ -49,11 +67,8 @@ QPrinter& TPrintDialog::Printer()
     return *Chosen;
 }
 
-TPrintJob::TPrintJob(QPrinter& printer, const QString& title)
-    : Printer(printer), Layout(printer.pageLayout()), Device(&printer)
+TPrintJob::TPrintJob(QPrinter& printer, const QString& title) : Printer(printer), Device(&printer)
 {
-    Layout.setMode(QPageLayout::StandardMode);
-    Layout.setMargins(Layout.minimumMargins());
     if (printer.outputFileName().isEmpty()) {
         printer.setDocName(title);
         printer.setResolution(PixelsPerInch);
@@ -64,11 +79,13 @@ TPrintJob::TPrintJob(QPrinter& printer, const QString& title)
         PdfWriter->setTitle(title);
         PdfWriter->setCreator(Application->Title);
         PdfWriter->setResolution(PixelsPerInch);
-        PdfWriter->setPageLayout(QPageLayout(Layout.pageSize(), Layout.orientation(), {}));
+        const QPageLayout layout = printer.pageLayout();
+        PdfWriter->setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), {}));
         Device = PdfWriter.get();
     }
     Check(Painter.begin(Device));
-    Painter.translate(UnprintableEdges().left(), UnprintableEdges().top());
+    const QMargins edges = UnprintableEdges(printer);
+    Painter.translate(edges.left(), edges.top());
 }
 
 TPrintJob::~TPrintJob()
@@ -77,14 +94,14 @@ TPrintJob::~TPrintJob()
         Printer.abort();
 }
 
-QSize TPrintJob::SheetSize() const
+QSize TPrintJob::SheetSize(const QPrinter& printer)
 {
-    return Layout.fullRectPixels(PixelsPerInch).size();
+    return LayoutOf(printer).fullRectPixels(PixelsPerInch).size();
 }
 
-QMargins TPrintJob::UnprintableEdges() const
+QMargins TPrintJob::UnprintableEdges(const QPrinter& printer)
 {
-    return Layout.marginsPixels(PixelsPerInch);
+    return LayoutOf(printer).marginsPixels(PixelsPerInch);
 }
 
 void TPrintJob::NewPage()

@@ -30,14 +30,15 @@ public:
     // Keeps the pixel values of any ordinary sheet within 16 bits.
     static constexpr int PixelsPerInch = 300;
 
+    static QSize SheetSize(const QPrinter& printer);
+    static QMargins UnprintableEdges(const QPrinter& printer);
+
     TPrintJob(QPrinter& printer, const QString& title);
     ~TPrintJob();
     Q_DISABLE_COPY_MOVE(TPrintJob)
 
     // Its origin is the corner of the printable area.
     QPainter& Canvas() { return Painter; }
-    QSize SheetSize() const;
-    QMargins UnprintableEdges() const;
 
     void NewPage();
     void Finish();
@@ -46,7 +47,6 @@ private:
     static void Check(bool done);
 
     QPrinter& Printer;
-    QPageLayout Layout;
     // QPrinter neither replaces a file safely nor notices a full disk, so a PDF is made in memory.
     QBuffer Pdf;
     std::unique_ptr<QPdfWriter> PdfWriter;

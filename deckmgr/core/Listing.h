@@ -1,5 +1,5 @@
 // The printed deck listing: a line for each record in five columns, 56 on the first page and 55 on the
-// others.
+// others, or fewer on a sheet that is too short for them.
 #pragma once
 
 #include "core/Deckcard.h"
@@ -11,6 +11,7 @@
 // Told of each record before it is printed. Returning false makes that record the last.
 using TListingProgress = std::function<bool(const TDeckCard&)>;
 
-// Runs a whole print job. The deck's name is UTF-8.
+// Runs a whole print job. The deck's name is UTF-8. Paper that can't hold the columns is refused before
+// the job begins.
 void PrintListing(TPrintDevice& printer, const std::string& deckName, const TDeck& cards,
                   const TRegional& regional, const TListingProgress& goOn);

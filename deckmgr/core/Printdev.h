@@ -41,6 +41,7 @@ public:
     virtual void BeginDoc() = 0;
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
+    // Known before the job begins.
     virtual TPageGeometry Geometry() const = 0;
 
     virtual void SetFont(const TPrintFont& font) = 0;

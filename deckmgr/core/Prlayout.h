@@ -63,6 +63,7 @@ public:
     void SetPageNumberFormat(const TPrintLine& value);
     void SetHeaderBox(const TPrintBox& box) { HeaderBox = box; }
 
+    float LineHeightInches() const { return PixelsToInchesY(LineHeightPixels()); }
     void SetCurrentY(float value) { CurrentY = value; }
     void ResetY() { CurrentY = DetailTop; }
     // Unlike a write OnNextLine, this never finishes the page.
@@ -88,7 +89,6 @@ private:
     float PixelsToInchesY(int pixels) const;
     int FontHeightPixels() const { return Metrics.Height + Metrics.ExternalLeading; }
     int LineHeightPixels() const { return FontHeightPixels(); }
-    float LineHeightInches() const { return PixelsToInchesY(LineHeightPixels()); }
 
     void UpdateMetrics();
     void SaveFont() { SavedFont = Font; }

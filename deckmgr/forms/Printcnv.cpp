@@ -2,11 +2,12 @@
 
 TPageGeometry TPrinterCanvas::Geometry() const
 {
-    const QMargins edges = Job->UnprintableEdges();
+    const QMargins edges = TPrintJob::UnprintableEdges(Printer);
+    const QSize sheet = TPrintJob::SheetSize(Printer);
     return {.PixelsPerInchX = TPrintJob::PixelsPerInch,
             .PixelsPerInchY = TPrintJob::PixelsPerInch,
-            .PhysicalWidth = Job->SheetSize().width(),
-            .PhysicalHeight = Job->SheetSize().height(),
+            .PhysicalWidth = sheet.width(),
+            .PhysicalHeight = sheet.height(),
             .LeftOffset = edges.left(),
             .TopOffset = edges.top(),
             .RightGutter = edges.right(),

@@ -9,22 +9,28 @@ using testing::IsSupersetOf;
 
 namespace {
 
-// A Letter sheet at 300 dpi with edges of 75 pixels; lines are a quarter inch high, characters 10 pixels
-// wide.
+// Unless told otherwise, a Letter sheet at 300 dpi with edges of 75 pixels. Characters are 10 pixels wide.
 class TRecorder : public TPrintDevice
 {
 public:
+    TPageGeometry Sheet{300, 300, 2550, 3300, 75, 75, 75, 75};
+    int LineHeight = 48; // that of Arial 10
     std::vector<std::vector<std::string>> Pages;
+    int Lowest = 0;
     bool Ended = false;
 
     void BeginDoc() override { NewPage(); }
     void NewPage() override { Pages.emplace_back(); }
     void EndDoc() override { Ended = true; }
-    TPageGeometry Geometry() const override { return {300, 300, 2550, 3300, 75, 75, 75, 75}; }
+    TPageGeometry Geometry() const override { return Sheet; }
     void SetFont(const TPrintFont& font) override { Size = font.Size; }
-    TTextMetric TextMetrics() const override { return {74, 1}; }
+    TTextMetric TextMetrics() const override { return {LineHeight - 1, 1}; }
     int TextWidth(const std::string& text) const override { return 10 * static_cast<int>(text.size()); }
-    void TextOut(int x, int y, const std::string& text) override { Record(text, {x, y, Size}); }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        Record(text, {x, y, Size});
+        Lowest = std::max(Lowest, y + Size * 300 / 72);
+    }
     void Rectangle(int left, int top, int right, int bottom, int /*penWidth*/, std::uint8_t grey) override
     {
         Record("box", {left, top, right, bottom, grey});
@@ -44,7 +50,11 @@ private:
 class PageLayout : public testing::Test
 {
 protected:
-    PageLayout() { Page.StartDocument(); }
+    PageLayout()
+    {
+        Printer.LineHeight = 75;
+        Page.StartDocument();
+    }
 
     TRecorder Printer;
     TPrintObject Page{Printer};
@@ -98,25 +108,32 @@ TEST(Listing, HasColumnsAndFurnitureOnEveryPage)
     TRecorder printer;
     PrintListing(printer, std::string(250, 'n'), cards, Dollars(), [](const TDeckCard&) { return true; });
     ASSERT_EQ(printer.Pages.size(), 2U);
-    EXPECT_THAT(printer.Pages[0], IsSupersetOf({"Color 0 225 10", "Gold 0 300 10", "Juzám 300 300 10",
-                                                "AN 1125 300 10", "65535 1350 300 10", "1.50 1575 300 10"}));
+    EXPECT_THAT(printer.Pages[0], IsSupersetOf({"Color 0 198 10", "Gold 0 245 10", "Juzám 300 245 10",
+                                                "AN 1125 245 10", "65535 1350 245 10", "1.50 1575 245 10"}));
     EXPECT_THAT(printer.Pages[1],
-                IsSupersetOf<std::string>({"Name of Card 300 150 10", "Card 56 300 225 10",
+                IsSupersetOf<std::string>({"Name of Card 300 150 10", "Card 56 300 198 10",
                                            "box 0 0 2400 75 225", std::string(240, 'n') + " 0 90 14",
                                            "Quorvel 1165 2970 8", "Page: 2 1165 3015 9"}));
 }
 
-TEST(Listing, BreaksAfter56RecordsThenAfterEvery55)
+TEST(Listing, BreaksAfter56RecordsThenAfterEvery55OrEarlierOnAShortSheet)
 {
     struct TCase
     {
         int Records;
         int CancelAt;
         std::vector<long> PerPage;
+        int SheetHeight = 3300;
     };
-    for (const TCase& c : std::initializer_list<TCase>{
-             {56, 0, {56}}, {111, 0, {56, 55}}, {120, 0, {56, 55, 9}}, {120, 1, {1}}, {120, 56, {56}}}) {
+    for (const TCase& c : std::initializer_list<TCase>{{56, 0, {56}},
+                                                       {111, 0, {56, 55}},
+                                                       {120, 0, {56, 55, 9}},
+                                                       {120, 1, {1}},
+                                                       {120, 56, {56}},
+                                                       {120, 0, {56, 55, 9}, 3508},
+                                                       {120, 0, {43, 42, 35}, 2550}}) {
         TRecorder printer;
+        printer.Sheet.PhysicalHeight = c.SheetHeight;
         int printed = 0;
         PrintListing(printer, "Deck", NumberedCards(c.Records), Dollars(),
                      [&](const TDeckCard&) { return ++printed != c.CancelAt; });
@@ -126,8 +143,17 @@ TEST(Listing, BreaksAfter56RecordsThenAfterEvery55)
                                          [](const std::string& text) { return text.starts_with("Card "); });
         });
         EXPECT_EQ(perPage, c.PerPage);
+        EXPECT_LE(printer.Lowest, c.SheetHeight - 2 * 75);
         EXPECT_TRUE(printer.Ended);
     }
+}
+
+TEST(Listing, RefusesASheetTooNarrowForThePricesBeforeTheJobBegins)
+{
+    TRecorder printer;
+    printer.Sheet.PhysicalWidth = 1748;
+    EXPECT_THROW(PrintListing(printer, "Deck", NumberedCards(1), Dollars(), {}), std::runtime_error);
+    EXPECT_TRUE(printer.Pages.empty());
 }
 
 } // namespace
