@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         CreateDialogs();
 
         while (!Splashdlg.FirstTickDone())
-            Delay(0);
+            Delay(10);
         if (application.Terminated())
             return 0;
     }

@@ -5,11 +5,11 @@
 #include "platform/Messages.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStatusTipEvent>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cerrno>
@@ -170,9 +170,15 @@ void ProcessMessages()
 
 void Delay(int msecs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        ProcessMessages();
-    } while (clock.elapsed() < msecs);
+    // The alarm repeats: a dialog's loop within this one might take its first tick.
+    bool over = msecs <= 0;
+    QTimer alarm;
+    alarm.setTimerType(Qt::PreciseTimer);
+    alarm.callOnTimeout([&over] { over = true; });
+    if (!over)
+        alarm.start(msecs);
+
+    ProcessMessages();
+    while (!over)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -65,7 +65,7 @@ inline TApplication* Application = nullptr;
 
 void ProcessMessages();
 
-// Handles messages for that long; at least one pass is made.
+// Handles messages for that long, and sleeps between them; at least one pass is made.
 void Delay(int msecs);
 
 // The cursor outside busy phases.
