@@ -30,12 +30,6 @@ QWidget* FrontWindow()
     return nullptr;
 }
 
-bool IsVisibleOnTop(const QWindow* window)
-{
-    return window->isVisible() && window->type() == Qt::Dialog &&
-           window->flags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
 // A window that belongs to the front one is not blocked by it, and is kept above it.
 QWindow& AttachToFront(QWidget& window)
 {
@@ -122,8 +116,7 @@ int RunModal(QDialog& dialog)
     // Application modality would block the help window too.
     dialog.setWindowModality(Qt::WindowModal);
     // A blocked window that stays on top could otherwise cover the dialog for good.
-    const bool onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
-                       std::ranges::any_of(QGuiApplication::topLevelWindows(), IsVisibleOnTop);
+    const bool onTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint) || AnyDialogOnTop();
     AttachToFront(dialog).setFlag(Qt::WindowStaysOnTopHint, onTop);
 
     std::optional<TScreenCursor> arrow;
@@ -137,6 +130,14 @@ int RunModal(QDialog& dialog)
     if (QGuiApplication::applicationState() == Qt::ApplicationActive)
         ReclaimFocus(FocusAttempts);
     return result;
+}
+
+bool AnyDialogOnTop()
+{
+    return std::ranges::any_of(QGuiApplication::topLevelWindows(), [](const QWindow* window) {
+        return window->isVisible() && window->type() == Qt::Dialog &&
+               window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    });
 }
 
 void BindHelp(QAbstractButton* button, int context)

@@ -45,6 +45,9 @@ private:
 // Runs a dialog that blocks all our windows but the help window.
 int RunModal(QDialog& dialog);
 
+// Whether a dialog is showing that stays on top, and so covers every window that does not.
+bool AnyDialogOnTop();
+
 // Makes a button open the help file at that context, and do nothing else.
 void BindHelp(QAbstractButton* button, int context);
 

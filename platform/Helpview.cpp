@@ -1,8 +1,10 @@
 #include "platform/Helpview.h"
 
+#include "platform/Form.h"
 #include "platform/Messages.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 THelpViewer::THelpViewer()
 {
@@ -37,6 +39,7 @@ void THelpViewer::ShowContext(int context)
     Display(*topic);
     ui.TopicText->setFocus();
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    SetInFront(true);
     show();
     raise();
     activateWindow();
@@ -46,6 +49,20 @@ void THelpViewer::ShowSearch()
 {
     ShowContents();
     SearchBtnClick();
+}
+
+// To come before a dialog that stays on top, help has to stay on top too, but only while it is being read.
+void THelpViewer::SetInFront(bool inFront)
+{
+    winId();
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, inFront && AnyDialogOnTop());
+}
+
+void THelpViewer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        SetInFront(isActiveWindow());
+    QWidget::changeEvent(event);
 }
 
 void THelpViewer::keyPressEvent(QKeyEvent* event)

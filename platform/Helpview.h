@@ -21,9 +21,11 @@ public:
     void ShowSearch();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SetInFront(bool inFront);
     void Display(const THelpTopic& topic);
     void LinkClick(const QUrl& link);
     void SearchBtnClick();

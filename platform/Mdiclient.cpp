@@ -1,6 +1,7 @@
 #include "platform/Mdiclient.h"
 
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,6 +18,14 @@ QList<QMdiSubWindow*> TMdiClient::WindowsToArrange()
     return windows;
 }
 
+// The room for an arrangement. The scroll bars take none of it, since they go once every window is in view.
+QSize TMdiClient::MakeRoom()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    return LineUpIcons(maximumViewportSize());
+}
+
 void TMdiClient::Tile(Qt::Orientation style)
 {
     QList<QMdiSubWindow*> windows = WindowsToArrange();
@@ -24,7 +33,7 @@ void TMdiClient::Tile(Qt::Orientation style)
 
     // Worked out for horizontal strips; for vertical ones the axes change places.
     const bool vertical = style == Qt::Vertical;
-    const QSize free(viewport()->width(), ArrangeIcons());
+    const QSize free = MakeRoom();
     const QSize area = vertical ? free.transposed() : free;
     const auto count = static_cast<int>(windows.size());
     const auto columns = static_cast<int>(std::sqrt(count));
@@ -44,7 +53,7 @@ void TMdiClient::Tile(Qt::Orientation style)
 void TMdiClient::Cascade()
 {
     const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4;
-    const QSize free(viewport()->width(), ArrangeIcons());
+    const QSize free = MakeRoom();
     // The staircase takes up to a third of the height, and then starts again.
     const int stairs = std::max(0, free.height() / 3 / step);
     const QSize size = free - QSize(step, step) * stairs;
@@ -56,19 +65,20 @@ void TMdiClient::Cascade()
     }
 }
 
-int TMdiClient::ArrangeIcons()
+// Returns the room that is left above them.
+QSize TMdiClient::LineUpIcons(QSize area)
 {
     int left = 0;
-    int top = viewport()->height();
+    int top = area.height();
     for (QMdiSubWindow* icon : subWindowList()) {
         if (!icon->isMinimized())
             continue;
-        if (left == 0 || left + icon->width() > viewport()->width()) {
+        if (left == 0 || left + icon->width() > area.width()) {
             left = 0;
             top -= icon->height();
         }
         icon->move(left, top);
         left += icon->width();
     }
-    return top;
+    return {area.width(), top};
 }

@@ -16,9 +16,11 @@ public:
     // The active window comes to lie last, on top.
     void Cascade();
 
-    // Lines the minimized windows up along the bottom. Returns the height that is left above them.
-    int ArrangeIcons();
+    // Lines the minimized windows up along the bottom.
+    void ArrangeIcons() { LineUpIcons(viewport()->size()); }
 
 private:
     QList<QMdiSubWindow*> WindowsToArrange();
+    QSize MakeRoom();
+    QSize LineUpIcons(QSize area);
 };

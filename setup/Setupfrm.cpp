@@ -10,6 +10,7 @@
 #include "setup/Progress.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -74,6 +75,13 @@ TIntroDlg::TIntroDlg()
     Bind(ui.ExitBtn, &QPushButton::clicked, this, &TIntroDlg::ExitBtnClick);
     Bind(ui.UninstallBtn, &QPushButton::clicked, this, &TIntroDlg::UninstallBtnClick);
     FormCreate();
+}
+
+// This is the main window: an Escape too many in one of its dialogs must not end the program.
+void TIntroDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel))
+        TForm::keyPressEvent(event);
 }
 
 void TIntroDlg::FormCreate()

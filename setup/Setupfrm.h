@@ -9,6 +9,9 @@ class TIntroDlg : public TForm
 public:
     TIntroDlg();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormCreate();
     void FormClose() override;

@@ -47,7 +47,7 @@ private:
     TPickList& List;
 };
 
-TPickList::TPickList(QWidget* parent) : QListView(parent)
+TPickList::TPickList(QWidget* parent) : TCustomListBox(parent)
 {
     setModel(&Model);
     setItemDelegate(new TRowPainter(*this));
@@ -149,13 +149,25 @@ void TPickList::Change()
     emit OnChange();
 }
 
+// Without a current row, Qt takes every key to the first one.
+QModelIndex TPickList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    return action == MoveEnd ? Model.index(Model.rowCount() - 1) : QListView::moveCursor(action, modifiers);
+}
+
 void TPickList::keyPressEvent(QKeyEvent* event)
 {
     if (DragState == Dragging && event->matches(QKeySequence::Cancel)) {
         EndDrag(nullptr);
         return;
     }
-    if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // With Ctrl, Qt would mark all the rows, copy one, or leave the current one unselected.
+    const bool moves = event->key() >= Qt::Key_Home && event->key() <= Qt::Key_PageDown;
+    if ((event->modifiers() & Qt::ControlModifier) && !moves) {
+        event->ignore();
+        return;
+    }
+    if (!event->text().isEmpty() && !(event->modifiers() & Qt::AltModifier)) {
         QChar key = event->text().front();
         emit OnKeyPress(key);
         if (key.isNull())
@@ -171,10 +183,12 @@ void TPickList::mousePressEvent(QMouseEvent* event)
 {
     PressPosition = event->pos();
     const int index = event->button() == Qt::LeftButton ? ItemAtPos(PressPosition) : -1;
-    // The handler comes first: making a half-visible row current scrolls another one under the pointer.
     emit OnMouseDown(event->button(), PressPosition);
     if (index >= 0) {
+        // Scrolling a half-visible row into view would put another one under the pointer for the next press.
+        setAutoScroll(false);
         SetItemIndex(index);
+        setAutoScroll(true);
         Click();
     }
 }

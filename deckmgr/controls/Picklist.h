@@ -1,13 +1,14 @@
 // A list box with tab-expanded columns that shows its selected rows by a crossed box or by bold text.
 #pragma once
 
-#include <QListView>
+#include "platform/Listbox.h"
+
 #include <QStringListModel>
 
 #include <vector>
 
 // With several rows selectable, a click only makes a row current; MouseDown decides what else it does.
-class TPickList : public QListView
+class TPickList : public TCustomListBox<QListView>
 {
     Q_OBJECT
     Q_PROPERTY(bool UseTabStops READ UseTabStops WRITE SetUseTabStops)
@@ -65,6 +66,7 @@ signals:
     void OnEndDrag(TPickList* target);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -10,10 +10,10 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,12 +26,9 @@ TDeckDlg::TDeckDlg(QMdiArea& area)
 {
     auto* client = new QWidget(this);
     ui.setupUi(client);
-    setWidget(client);
+    SetClient(client);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QApplication::windowIcon());
-    // The main menu has Ctrl+F4; with two takers, a shortcut fires neither.
-    for (QAction* action : systemMenu()->actions())
-        action->setShortcuts(QList<QKeySequence>());
 
     ui.Header1->SetSections(
         {{"Color", 35}, {"Name", 186}, {"Ed", 24}, {"Rarity", 39}, {"Num", 30}, {"Price", 38}});
@@ -44,7 +41,7 @@ TDeckDlg::TDeckDlg(QMdiArea& area)
     FormCreate();
     show();
     area.setActiveSubWindow(this);
-    ui.PickList1->setFocus();
+    SetActiveControl(ui.PickList1);
 }
 
 void TDeckDlg::FormCreate()
@@ -130,7 +127,7 @@ void TDeckDlg::closeEvent(QCloseEvent* event)
         return;
     }
     FormClose();
-    QMdiSubWindow::closeEvent(event);
+    TMdiChild::closeEvent(event);
 }
 
 bool TDeckDlg::FormCloseQuery()
@@ -161,7 +158,7 @@ bool TDeckDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && event->type() == QEvent::Resize)
         FormResize();
-    return QMdiSubWindow::eventFilter(watched, event);
+    return TMdiChild::eventFilter(watched, event);
 }
 
 void TDeckDlg::FormResize()
@@ -170,10 +167,12 @@ void TDeckDlg::FormResize()
         return;
     const QSize client = widget()->size().expandedTo(SmallestLayout);
     const int width = client.width() - 10;
-    ui.DeckEdit->setGeometry(5, 5, width, ui.DeckEdit->height());
-    ui.Header1->setGeometry(5, ui.DeckEdit->y() + ui.DeckEdit->height() + 3, width, ui.Header1->height());
+    // At its default size the window is a little narrower than the layout; the margins give way first.
+    const int left = std::clamp((widget()->width() - width) / 2, 1, 5);
+    ui.DeckEdit->setGeometry(left, 5, width, ui.DeckEdit->height());
+    ui.Header1->setGeometry(left, ui.DeckEdit->y() + ui.DeckEdit->height() + 3, width, ui.Header1->height());
     const int listTop = ui.Header1->y() + ui.Header1->height() + 2;
-    ui.PickList1->setGeometry(5, listTop, width, client.height() - listTop - 5);
+    ui.PickList1->setGeometry(left, listTop, width, client.height() - listTop - 5);
 }
 
 void TDeckDlg::DeckEditChange()
@@ -186,7 +185,7 @@ void TDeckDlg::DeckEditChange()
 // Only Enter comes here; every other key is the edit's own.
 void TDeckDlg::DeckEditKeyPress()
 {
-    ui.PickList1->setFocus();
+    SetActiveControl(ui.PickList1);
 }
 
 void TDeckDlg::PickList1DblClick()

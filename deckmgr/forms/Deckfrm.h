@@ -2,15 +2,14 @@
 #pragma once
 
 #include "core/Deckrows.h"
+#include "platform/Mdichild.h"
 #include "platform/Placement.h"
 #include "ui_Deckfrm.h"
-
-#include <QMdiSubWindow>
 
 // The FileName of a deck that was never saved.
 inline constexpr const char* UntitledFileName = "Untitled";
 
-class TDeckDlg : public QMdiSubWindow
+class TDeckDlg : public TMdiChild
 {
 public:
     // Shows the window in the area, active. It frees itself when it closes.

@@ -101,6 +101,16 @@ bool TMainForm::MoveFocus(int step)
     return true;
 }
 
+// Qt comes here when a filter box that has the focus is hidden, and would go on to whichever deck is first.
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    TDeckDlg* deck = ActiveDeck();
+    if (!deck)
+        return QMainWindow::focusNextPrevChild(next);
+    deck->setFocus();
+    return true;
+}
+
 void TMainForm::ActiveFormChange()
 {
     // A visit to another program or to the help window changes nothing among our forms.

@@ -68,8 +68,17 @@ void TSingleCardDlg::FormActivate()
     if (showing != Showing)
         return;
     ShowText(text.value_or(TCardText()));
-    if (!text && !std::exchange(TextReported, true))
+    if (!text && !std::exchange(TextReported, true)) {
         MessageDlg("Error finding card.", mtError, QMessageBox::Ok, hcErrors);
+        TakeFocusBack();
+    }
+}
+
+// An error box belongs to the main window, which would get the focus after it.
+void TSingleCardDlg::TakeFocusBack()
+{
+    if (isVisible())
+        Show();
 }
 
 void TSingleCardDlg::ShowRecord()
@@ -100,8 +109,10 @@ void TSingleCardDlg::ShowColor()
         ui.ManaPic->show();
         ui.ManaText->hide();
     } catch (const EInOutError& error) {
-        if (!std::exchange(PictureReported, true))
+        if (!std::exchange(PictureReported, true)) {
             ShowException(error);
+            TakeFocusBack();
+        }
     }
 }
 

@@ -21,6 +21,7 @@ private:
     void CancelBtnClick() { Close(); }
 
     void QueueActivate();
+    void TakeFocusBack();
     void ShowRecord();
     void ShowColor();
     void ShowText(const TCardText& text);

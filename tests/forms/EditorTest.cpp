@@ -8,12 +8,19 @@ namespace {
 
 QPoint RowPoint(int row)
 {
-    return {60, 16 * row + 8};
+    return {60, 16 * row + 1};
 }
 
 void ClickRow(const QWidget* form, const QString& list, int row)
 {
     Mouse(QTest::MouseClick, Find<TPickList>(form, list)->viewport(), RowPoint(row));
+}
+
+// The last row that shows, of which the list's edge cuts off a part.
+int HalfVisibleRow(const TPickList* list)
+{
+    EXPECT_NE(list->viewport()->height() % 16, 0);
+    return list->viewport()->height() / 16;
 }
 
 class Editor : public TDeckManagerTest
@@ -85,6 +92,31 @@ TEST_F(Editor, ChangedRowStaysCurrentAndInView)
         QTest::keyClick(Src(), 'g');
         EXPECT_TRUE(Src()->Items().at(Src()->ItemIndex()).startsWith('G'));
         EXPECT_EQ(Src()->SelectedRows(), std::vector{last});
+        Click(InventoryForm, "CancelBtn");
+    });
+}
+
+TEST_F(Editor, ChangesOnlyARowThatWasPicked)
+{
+    Open();
+    Edit([] {
+        Await([] { return InventoryForm->isActiveWindow(); });
+        for (TPickList* list : {Src(), Dst()}) {
+            const QStringList before = list->Items();
+            Mouse(QTest::MouseClick, list->viewport(), RowPoint(2), Qt::RightButton);
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            for (const char* keys : {"I", "Tab, Shift+Tab, I", "Ctrl+A"})
+                Keys(QKeySequence(keys));
+            EXPECT_TRUE(list->hasFocus());
+            EXPECT_EQ(list->Items(), before);
+            EXPECT_TRUE(list->SelectedRows().empty());
+        }
+
+        const int row = HalfVisibleRow(Src());
+        Mouse(QTest::MouseDClick, Src()->viewport(), RowPoint(row));
+        EXPECT_TRUE(Src()->SelectedRows().empty());
+        Keys(QKeySequence("I"));
+        EXPECT_EQ(Src()->SelectedRows(), std::vector{row});
         Click(InventoryForm, "CancelBtn");
     });
 }
@@ -232,6 +264,36 @@ TEST_F(CardDialog, ShowsTheRecordWithItsTextAndPictureOrLetter)
     Settle();
     EXPECT_EQ(TextOf(SingleCardDlg, "ManaText"), "A");
     EXPECT_TRUE(!Shows("ManaPic") && !Shows("PowerLabel") && Shows("ManaText"));
+}
+
+TEST_F(CardDialog, ShowsTheRowThatKeysOrADoubleClickPicked)
+{
+    const auto shown = [] {
+        Settle();
+        QString name = SingleCardDlg->isVisible() ? TextOf(SingleCardDlg, "NameLabel") : "nothing";
+        SingleCardDlg->Close();
+        MainForm->activateWindow();
+        Await([] { return QApplication::activeWindow() == MainForm; });
+        return name;
+    };
+    for (const auto& [size, keys, name] : {std::tuple(4, "Return", "nothing"),
+                                           {4, "Down, Return", "Shivan Dragon"},
+                                           {4, "End, Enter", "Swamp"},
+                                           {1, "Up, Return", "Shivan Dragon"}}) {
+        TDeck cards = SampleDeck();
+        cards.resize(size);
+        Open("deck.qvx", cards);
+        shown();
+        Keys(QKeySequence(keys));
+        EXPECT_EQ(shown(), name) << keys;
+    }
+
+    TDeck cards(20, SampleDeck()[3]);
+    const int row = HalfVisibleRow(Find<TPickList>(MainForm->ActiveDeck(), "PickList1"));
+    cards[row] = SampleDeck()[2];
+    Open("long.qvx", cards);
+    ShowRow(row);
+    EXPECT_EQ(shown(), "Black Lotus");
 }
 
 TEST_F(CardDialog, ReportsAMissingPictureAndTextOnceAShowing)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -202,6 +203,28 @@ TEST_F(MainWindow, ModifiedDeckAsksBeforeItCloses)
     EXPECT_TRUE(MainForm->Decks().isEmpty());
 }
 
+TEST_F(MainWindow, CloseAllLeavesOnlyADeckThatRefuses)
+{
+    Open("first.qvx");
+    TDeckDlg* kept = Open();
+    kept->Modified = true;
+    Command("NewFile");
+    User.Answer("Do you want to save?", QMessageBox::Cancel);
+    Shortcut(MainForm, QKeySequence("Alt+W, L"));
+    EXPECT_EQ(MainForm->Decks(), QList<TDeckDlg*>{kept});
+    EXPECT_EQ(ReadSettings().ReadString(Box.Path("first.qvx"), "Deck Name", {}), "Default");
+}
+
+TEST_F(MainWindow, HelpExplainsEveryCommand)
+{
+    const QString help = QString::fromStdString(Box.Get("home/BIN/QVX20.HLP"));
+    for (const QMenu* menu : Find(MainForm, "MainMenu1")->findChildren<QMenu*>())
+        for (const QAction* item : menu->actions()) {
+            const QString caption = item->iconText().section('\t', 0, 0);
+            EXPECT_TRUE(item->isSeparator() || help.contains("**" + caption + "**")) << caption.toStdString();
+        }
+}
+
 TEST_F(MainWindow, FailedSaveChangesNothingAndRefusesTheClose)
 {
     TDeckDlg* deck = Open();
@@ -353,7 +376,14 @@ TEST_F(MainWindow, ArrangesAndListsTheDeckWindows)
     area->setActiveSubWindow(active);
     const QSize all = area->viewport()->size();
 
+    EXPECT_TRUE(active->widget()->rect().contains(Find(active, "PickList1")->geometry()));
+
+    // The scroll bars that this brings up leave no strip behind.
+    active->move(500, 300);
+    Await([&] { return area->viewport()->size() != all; });
+    area->horizontalScrollBar()->setValue(50);
     Command("TileItem");
+    Await([&] { return area->viewport()->size() == all; });
     EXPECT_EQ(active->geometry(), QRect(0, 0, all.width(), all.height() / 2));
     Command("Vertical");
     Command("TileItem");

@@ -62,6 +62,10 @@ TEST_F(Reports, LegalityUsesTheTickedType)
     Command("Type11");
     EXPECT_EQ(Report("TourneyLegal1", "Tourney Legal", {"Memo1", "Memo2"}),
               "Black Lotus\nSwamp - More than 4|");
+
+    Open("other.qvx", {Card("Balance"), Card("Mind Twist")});
+    Shortcut(MainForm, QKeySequence("Alt+R, S, 5"));
+    EXPECT_EQ(Report("TourneyLegal1", "Tourney Legal", {"Memo1", "Memo2"}), "Balance|Mind Twist");
 }
 
 TEST_F(Reports, DrawEightRereadsTheDeckAtEveryRedraw)
@@ -120,7 +124,9 @@ TEST_F(Reports, AboutBoxTogglesAndStartsAfresh)
 
 TEST_F(Reports, EveryDialogHasRoomForItsTextsAndItsOwnHelp)
 {
-    Open();
+    TDeck cards = SampleDeck();
+    cards[2].Price = 1250000.5F;
+    Open("deck.qvx", cards);
     for (const auto& [item, title, topic] :
          {std::tuple("OverviewReport", "Overview of Cards", "Overview of a deck"),
           {"ManaReport", "Mana Recommendation", "Mana recommendation"},

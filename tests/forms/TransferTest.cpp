@@ -1,6 +1,7 @@
 #include "forms/Exportfm.h"
 #include "forms/Waitfrm.h"
 #include "tests/forms/DeckManagerTest.h"
+#include "tests/support/Printsrv.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -202,6 +203,34 @@ TEST_F(Transfer, PrintAsksAboutTheFileThatItWouldReallyReplace)
     Command("PrintDeck");
     EXPECT_EQ(Box.Get("report.pdf"), "old");
     EXPECT_EQ(PdfPages("Report.pdf").size(), 1);
+}
+
+TEST_F(Transfer, LandscapeLosesNoRecord)
+{
+    Open("deck.qvx", NumberedCards(120));
+    User.InDialog("Print", [](QWidget* dialog) { Click(dialog, "properties"); });
+    User.InDialog("Printer Properties", [](QWidget* properties) {
+        QTest::keyClick(Find(properties, "landscape"), Qt::Key_Space);
+        QTest::keyClick(properties, Qt::Key_Return);
+    });
+    PrintsTo("wide.pdf");
+    Command("PrintDeck");
+    const QStringList pages = PdfPages("wide.pdf");
+    EXPECT_EQ(pages.join(' ').count(" 4th 1 0.00"), 120);
+    EXPECT_THAT(pages.value(0).toStdString(), testing::EndsWith("Card 42 4th 1 0.00 Quorvel Page: 1"));
+}
+
+TEST_F(Transfer, JobThatThePrinterRefusesIsReported)
+{
+    const TRefusingPrintServer server(Box);
+    Open();
+    User.InDialog("Print", [](QWidget* dialog) {
+        for (const char* pages : {"printRange", "pagesRadioButton"})
+            EXPECT_TRUE(Find(dialog, pages)->isHidden());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    User.Answer(QString("The printer did not take the job.\n") + TRefusingPrintServer::Reason);
+    Command("PrintDeck");
 }
 
 TEST_F(Transfer, PdfThatCannotBeWrittenIsReported)

@@ -116,6 +116,20 @@ TEST_F(Dialogs, OpenBrowsesAndTakesOnlyWhatExists)
     EXPECT_EQ(dialog.FileName, existing);
 }
 
+TEST_F(Dialogs, TabThroughTheListLeavesTheTypedName)
+{
+    TFileDialog dialog{
+        .Mode = TFileDialog::Save, .Title = "Save", .Filter = "D|*.qvx", .InitialDir = Box.Path()};
+    User.InDialog("Save", [](QWidget* window) {
+        Type(Find(window, "NameBox"), "typed.qvx");
+        Shortcut(Find(window, "NameBox"), QKeySequence("Tab"));
+        EXPECT_TRUE(Find(window, "EntryList")->hasFocus());
+        EXPECT_EQ(Find<TComboBox>(window, "NameBox")->Text(), "typed.qvx");
+        window->close();
+    });
+    dialog.Execute();
+}
+
 TEST(ComboBox, ReportsOnlyTheUsersChangesAndLeavesTheTextAlone)
 {
     TComboBox box;

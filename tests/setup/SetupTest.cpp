@@ -174,6 +174,8 @@ TEST_F(SetupProgram, UnwritableAssociationIsNoCompletedInstallation)
 TEST_F(SetupProgram, RefusesAnUnreadableDriveAndCanBeCancelledBeforeTheCopy)
 {
     Start();
+    QTest::keyClick(IntroDlg, Qt::Key_Escape);
+    ASSERT_FALSE(Application->Terminated());
     Choose("target");
     RemoveDirectory(Box.Path("target"));
     User.Answer("Drive C: has -1 bytes free.\nMust have at least1784119 bytes free to install.");

@@ -5,10 +5,10 @@
 #include <QAbstractButton>
 #include <QTextBrowser>
 
-void Mouse(QTest::MouseAction action, QWidget* control, QPoint position)
+void Mouse(QTest::MouseAction action, QWidget* control, QPoint position, Qt::MouseButton button)
 {
-    const Qt::MouseButton button = action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QTest::mouseEvent(action, control->window()->windowHandle(), button, {},
+    QTest::mouseEvent(action, control->window()->windowHandle(),
+                      action == QTest::MouseMove ? Qt::NoButton : button, {},
                       control->mapTo(control->window(), position));
 }
 
@@ -25,14 +25,21 @@ void Click(const QWidget* form, const QString& name)
 void Shortcut(QWidget* control, const QKeySequence& keys)
 {
     control->activateWindow();
-    control->setFocus();
+    control->setFocus(Qt::MouseFocusReason);
     Await([&] { return control->isActiveWindow(); });
     QTest::keySequence(control->window()->windowHandle(), keys);
 }
 
+void Keys(const QKeySequence& keys)
+{
+    Await([] { return QApplication::activeWindow() != nullptr; });
+    QTest::keySequence(QApplication::activeWindow()->windowHandle(), keys);
+    ProcessMessages();
+}
+
 void Type(QWidget* control, const QString& text)
 {
-    control->setFocus();
+    control->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(control, Qt::Key_End);
     QTest::keyClick(control, Qt::Key_Home, Qt::ShiftModifier);
     for (const QChar c : text)

@@ -30,10 +30,14 @@ inline QString TextOf(const QObject* form, const QString& name)
 }
 
 // The mouse and the shortcuts go through the window, so that they don't reach one that is blocked.
-void Mouse(QTest::MouseAction action, QWidget* control, QPoint position);
+void Mouse(QTest::MouseAction action, QWidget* control, QPoint position,
+           Qt::MouseButton button = Qt::LeftButton);
 void Click(QWidget* control);
 void Click(const QWidget* form, const QString& name);
 void Shortcut(QWidget* control, const QKeySequence& keys);
+
+// Presses the keys, "Alt+W, F", in the open menu or else wherever the focus is.
+void Keys(const QKeySequence& keys);
 
 // Replaces the text of an edit or an editable combo box, key by key.
 void Type(QWidget* control, const QString& text);
