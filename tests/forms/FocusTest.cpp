@@ -71,7 +71,7 @@ TEST_F(Focus, DeckKeepsItsControlThroughEveryChangeOfState)
 TEST_F(Focus, ClickOverridesTheControlThatAnInactiveDeckHad)
 {
     ClickIn(1, "DeckEdit");
-    ClickIn(2, "PickList1");
+    Expect("Alt+W, 2", "2 PickList1");
     ClickIn(1, "PickList1");
     Expect("Alt+W, 2", "2 PickList1");
     Expect("Alt+W, 1", "1 PickList1");
