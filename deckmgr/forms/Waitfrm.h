@@ -5,6 +5,8 @@
 #include "platform/Form.h"
 #include "ui_Waitfrm.h"
 
+#include <QTimer>
+
 #include <optional>
 
 class TWaitDlg : public TForm
@@ -28,6 +30,7 @@ private:
     void CancelBtnClick() { Cancelled = true; }
 
     Ui::WaitDlg ui;
+    QTimer NextFrame;
     std::optional<THourglass> Hourglass;
 };
 
