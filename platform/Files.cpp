@@ -23,6 +23,14 @@ QByteArray NativeName(const QString& path)
     return QFile::encodeName(path);
 }
 
+// Qt puts a stand-in where it can't decode a name's bytes, which makes it the name of another file.
+QString Decodable(const QString& action, const QString& path)
+{
+    if (path.contains(QChar::ReplacementCharacter))
+        throw EInOutError(action, path, "The name is not valid UTF-8. Rename the file or its directory.");
+    return path;
+}
+
 // If no spelling exists whole, the result is one that begins in an existing directory.
 QString FindSpelling(const QString& directory, const QStringList& parts)
 {
@@ -60,7 +68,8 @@ QString LinkTarget(const QString& path)
         const auto next = std::filesystem::read_symlink(NativeName(target).toStdString(), noLink);
         if (noLink)
             break;
-        target = ExpandFileName(QFile::decodeName(next.c_str()), QFileInfo(target).path());
+        target =
+            Decodable("write", ExpandFileName(QFile::decodeName(next.c_str()), QFileInfo(target).path()));
     }
     return target;
 }
@@ -113,11 +122,7 @@ QString ExpandTypedName(const QString& typed, const QString& directory)
 
 QString ExpandParameter(const QString& parameter)
 {
-    QString path = ExpandFileName(parameter);
-    // Qt has put this in place of the bytes that it could not decode, which makes it another file's name.
-    if (path.contains(QChar::ReplacementCharacter))
-        throw EInOutError("open", path, "The name is not valid UTF-8. Rename the file or its directory.");
-    return path;
+    return Decodable("open", ExpandFileName(parameter));
 }
 
 QString TOwnName::SpelledIn(const QString& directory) const

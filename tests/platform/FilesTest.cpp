@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST(Paths, OfTheUserAreTakenAsTheyStand)
         ReplaceFile(ExpandTypedName(typed, box.Path("here")), typed);
         EXPECT_EQ(box.Get(written), typed);
     }
-    for (const char* typed : {"../HERE/deck.qvx", "none/../deck.qvx"})
+    ASSERT_EQ(symlink("caf\xE9.qvx", qPrintable(box.Path("here/latin.qvx"))), 0);
+    for (const char* typed : {"../HERE/deck.qvx", "none/../deck.qvx", "latin.qvx"})
         EXPECT_THROW(ReplaceFile(ExpandTypedName(typed, box.Path("here")), ""), EInOutError) << typed;
     DeleteFile(box.Path("here/DECK.QVX"));
     EXPECT_EQ(box.Get("here/deck.qvx"), "bystander");
