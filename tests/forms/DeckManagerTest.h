@@ -48,6 +48,13 @@ protected:
         return OpenFile(Box.Put(name, EncodeDeck(cards)));
     }
 
+    // After a dialog, the main window is not active again at once.
+    static void ActivateMainWindow()
+    {
+        MainForm->activateWindow();
+        Await([] { return QApplication::activeWindow() == MainForm; });
+    }
+
     static QStringList Rows(const QWidget* form, const QString& list = "PickList1")
     {
         return Find<TPickList>(form, list)->Items();

@@ -272,8 +272,7 @@ TEST_F(CardDialog, ShowsTheRowThatKeysOrADoubleClickPicked)
         Settle();
         QString name = SingleCardDlg->isVisible() ? TextOf(SingleCardDlg, "NameLabel") : "nothing";
         SingleCardDlg->Close();
-        MainForm->activateWindow();
-        Await([] { return QApplication::activeWindow() == MainForm; });
+        ActivateMainWindow();
         return name;
     };
     for (const auto& [size, keys, name] : {std::tuple(4, "Return", "nothing"),

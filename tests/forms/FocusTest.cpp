@@ -8,8 +8,7 @@ class Focus : public TDeckManagerTest
 protected:
     Focus() : Decks{Open("1.qvx"), Open("2.qvx"), Open("3.qvx")}
     {
-        MainForm->activateWindow();
-        Await([] { return QApplication::activeWindow() == MainForm; });
+        ActivateMainWindow();
         Keys(QKeySequence("Ctrl+T"));
     }
 

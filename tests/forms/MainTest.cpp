@@ -371,6 +371,7 @@ TEST_F(MainWindow, ArrangesAndListsTheDeckWindows)
 {
     TDeckDlg* older = Open("a.qvx");
     TDeckDlg* active = Open("b.qvx");
+    ActivateMainWindow();
     Type(Find(older, "DeckEdit"), "R&D");
     auto* area = Find<QMdiArea>(MainForm, "MdiClient");
     area->setActiveSubWindow(active);
