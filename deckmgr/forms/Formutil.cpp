@@ -43,6 +43,11 @@ QString HomeFile(const QString& name)
     return TOwnName(home.sliced(end) + name).FoundIn(DirectoryOfStored(home.first(end)));
 }
 
+QString DatabaseFile()
+{
+    return HomeFile("bin\\qvx20.dat");
+}
+
 void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines)
 {
     QStringList shown;

@@ -19,6 +19,7 @@ QString HomeDirectory();
 
 // The path of an installed file, from its own name: HomeFile("bin\\TITLE.BMP").
 QString HomeFile(const QString& name);
+QString DatabaseFile();
 
 // Replaces a memo's contents by the lines that are not empty, and shows the first.
 void ShowLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);

@@ -11,7 +11,7 @@ namespace {
 // It is written, so its name has one spelling only; the directory is the one that holds the card database.
 QString TempFile()
 {
-    return JoinPath(QFileInfo(HomeFile("bin\\qvx20.dat")).path(), "~qvx.tmp");
+    return JoinPath(QFileInfo(DatabaseFile()).path(), "~qvx.tmp");
 }
 
 } // namespace

@@ -15,11 +15,6 @@ namespace {
 constexpr int FirstInterval = 500;
 constexpr int LaterInterval = 100;
 
-QString DatabaseFile()
-{
-    return HomeFile("bin\\qvx20.dat");
-}
-
 void ReadHomePath(const TIniFile& ini)
 {
     HomePath = ini.ReadString(ProductSection, "HomePath", "c:\\").toStdString();

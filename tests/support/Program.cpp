@@ -15,7 +15,7 @@ void StartDeckManager(const TSandbox& box, const QStringList& deckFiles)
     HomePath = box.Path("home\\").toStdString();
     Application->Title = "Quorvel";
     Application->HelpFile = HomeFile("bin\\qvx20.hlp");
-    MemCards = ReadCardDatabase(ReadFile(HomeFile("bin\\qvx20.dat")), ProcessMessages);
+    MemCards = ReadCardDatabase(ReadFile(DatabaseFile()), ProcessMessages);
 
     Application->CreateForm(MainForm);
     Application->CreateForm(AddressDlg);
